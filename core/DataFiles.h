@@ -1,0 +1,25 @@
+#pragma once
+// Names and paths of the kanji and stroke data files, and small file tests.
+#include <cstddef>
+
+#include "platform/base/Types.h"
+
+enum class DataFileKind { Data, Bushu, Radical, Stroke, Reading, Meaning, StrokeIndex, StrokeData };
+
+struct DataFileNameRequest {
+    DataFileKind kind;
+    wce::WCHAR* buffer;
+    std::size_t capacity;
+};
+
+// Writes the file name of each requested kind: the registry value when it is a string that fits,
+// else the default. The key is opened once for all requests.
+void GetDataFileNames(DataFileNameRequest* requests, std::size_t count);
+// Data folder, "\", and the kind's file name, cut to 259 characters.
+bool GetDataFilePath(DataFileKind kind, wce::WCHAR* buffer, std::size_t capacity);
+// Path of a font file ("LgFont"/"SmFont" or the default), found through the search folders.
+bool GetFontFilePath(bool large, wce::WCHAR* buffer, std::size_t capacity);
+
+bool FileExists(const wce::WCHAR* path);
+// The file opens for reading and its first two bytes, little-endian, equal tag.
+bool FileHasTag(const wce::WCHAR* path, wce::WORD tag);

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/base/Types.h"
+
+namespace wce {
+
+// Milliseconds since the process started (the device counts from boot).
+DWORD GetTickCount();
+void Sleep(DWORD milliseconds);
+
+}  // namespace wce

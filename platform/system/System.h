@@ -1,0 +1,43 @@
+#pragma once
+// The device itself: its root folder on the host, special folders and storage cards.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/Types.h"
+#include "platform/files/Files.h"
+
+namespace wce {
+
+struct HWND__;
+using HWND = HWND__*;
+
+inline constexpr int CSIDL_PERSONAL = 0x0005;       // "\My Documents"
+inline constexpr int CSIDL_WINDOWS = 0x0024;        // "\Windows"
+inline constexpr int CSIDL_PROGRAM_FILES = 0x0026;  // "\Program Files"
+
+BOOL SHGetSpecialFolderPath(HWND owner, LPWSTR path, int folder, BOOL create);
+
+// Storage cards mounted with --card DIR / NERIKA_CARDS, reported as "Storage Card",
+// "Storage Card2", ... (cFileName holds the folder name without the leading "\").
+HANDLE FindFirstFlashCard(WIN32_FIND_DATA* data);
+BOOL FindNextFlashCard(HANDLE search, WIN32_FIND_DATA* data);
+
+// Host side of the layer (not device functions).
+namespace device {
+
+// The device root: --device DIR, else NERIKA_DEVICE, else ${XDG_DATA_HOME:-~/.local/share}/nerika.
+// Set before any other call; tests point it at a temporary folder.
+void SetRoot(const std::filesystem::path& root);
+const std::filesystem::path& Root();
+// Storage cards, in mount order. NERIKA_CARDS holds host folders separated by ":".
+void MountStorageCard(const std::filesystem::path& hostFolder);
+void UnmountStorageCards();
+// Host path of a device path ("\My Documents\x" or "My Documents\x"), matching existing names
+// without regard to case; empty when the path is longer than 259 characters.
+std::filesystem::path ToHostPath(LPCWSTR devicePath);
+// Reads --device/--card from argv (removing them) and the environment variables.
+void Configure(int& argc, char** argv);
+
+}  // namespace device
+}  // namespace wce
