@@ -11,7 +11,7 @@ void OutputDebugString(LPCWSTR text);
 // Narrow form for ASCII diagnostics.
 void OutputDebugString(const char* text);
 
-// Test hook: every line written to the channel is also handed to the sink (UTF-8). Pass an
+// Test hook: the text of every OutputDebugString call is also handed to the sink (UTF-8). Pass an
 // empty function to remove it.
 using DebugSink = std::function<void(std::string_view)>;
 void SetDebugOutputSink(DebugSink sink);

@@ -1,6 +1,11 @@
 #pragma once
 // Files on device paths ("\My Documents\Nerika.hst"), mapped under the device root with names
 // matched regardless of case. Paths hold at most 259 characters.
+//
+// A file opened with GENERIC_READ alone, existing, and without FILE_SHARE_WRITE (so nobody may
+// write it meanwhile) is read from a read-only mapping of the file, so SetFilePointer and small
+// ReadFile calls make no system call; the mapping is kept after the handle closes and used again
+// while the file is unchanged. Other handles read and write through the file.
 #include "platform/base/Types.h"
 
 namespace wce {
@@ -17,6 +22,7 @@ inline constexpr DWORD TRUNCATE_EXISTING = 5;
 inline constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x00000001;
 inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x00000010;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x00000080;
+inline constexpr DWORD FILE_ATTRIBUTE_TEMPORARY = 0x00000100;  // storage cards in a root listing
 inline constexpr DWORD FILE_FLAG_RANDOM_ACCESS = 0x10000000;
 inline constexpr DWORD FILE_FLAG_SEQUENTIAL_SCAN = 0x08000000;
 inline constexpr DWORD FILE_BEGIN = 0;
@@ -45,17 +51,22 @@ DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD moveM
 DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
 BOOL SetEndOfFile(HANDLE file);
 BOOL FlushFileBuffers(HANDLE file);
-// Closes any handle of the layer (files, searches excluded: FindClose).
+// Closes any handle of the layer (files, searches excluded: FindClose). Share modes hold
+// between the handles of this process; a file open here cannot be deleted or moved.
 BOOL CloseHandle(HANDLE handle);
 
-HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* data);  // "*" and "?" in the last part
+// "*" and "?" in the last part, matched regardless of case; "*.*" matches every name. Entries
+// come in name order; "." and ".." are not listed.
+HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* data);
 BOOL FindNextFile(HANDLE search, WIN32_FIND_DATA* data);
 BOOL FindClose(HANDLE search);
 
 BOOL CreateDirectory(LPCWSTR path, void* security);
 BOOL RemoveDirectory(LPCWSTR path);
 BOOL DeleteFile(LPCWSTR path);
-BOOL MoveFile(LPCWSTR existing, LPCWSTR target);
+BOOL MoveFile(LPCWSTR existing, LPCWSTR target);  // files also between the root and a card
 DWORD GetFileAttributes(LPCWSTR path);
+// Only FILE_ATTRIBUTE_READONLY is kept (as the file's write permission); others are accepted.
+BOOL SetFileAttributes(LPCWSTR path, DWORD attributes);
 
 }  // namespace wce

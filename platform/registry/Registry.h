@@ -1,6 +1,10 @@
 #pragma once
 // The registry of the current user. The tree is kept in one text file in the device root
-// ("registry.txt") and rewritten atomically after every change.
+// ("registry.txt", format in platform/registry/RegistryFile.h), read on first use and again when
+// another process has replaced it, and rewritten atomically after every change. A damaged file
+// is read as far as it can be; what was skipped goes to the debug output and the file is kept as
+// "registry.txt.damaged". Subkeys and values enumerate in the order they were made. As on the
+// device, access masks are not checked and RegDeleteKey removes the subkeys with the key.
 #include "platform/base/Types.h"
 
 namespace wce {
@@ -30,7 +34,10 @@ inline constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
 inline constexpr DWORD REG_CREATED_NEW_KEY = 1;
 inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
-// All return ERROR_SUCCESS or an error code. Key and value names match without regard to case.
+// All return ERROR_SUCCESS or an error code (ERROR_FILE_NOT_FOUND for a missing key or value,
+// ERROR_INVALID_HANDLE for a key that is not open, ERROR_KEY_DELETED for an open key deleted
+// since, ERROR_CANTWRITE when the file cannot be written: the change is then dropped). Key and
+// value names match without regard to case.
 // A query whose data does not fit the room given returns ERROR_MORE_DATA, copies nothing and
 // sets *dataSize to the size needed; a null data pointer just reports type and size.
 LONG RegOpenKeyEx(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, PHKEY result);

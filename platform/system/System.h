@@ -27,16 +27,21 @@ BOOL FindNextFlashCard(HANDLE search, WIN32_FIND_DATA* data);
 namespace device {
 
 // The device root: --device DIR, else NERIKA_DEVICE, else ${XDG_DATA_HOME:-~/.local/share}/nerika.
-// Set before any other call; tests point it at a temporary folder.
+// Set before any other call; tests point it at a temporary folder. The folder is created when
+// first used. Changing the root makes the registry read the new root's file on its next use.
 void SetRoot(const std::filesystem::path& root);
 const std::filesystem::path& Root();
 // Storage cards, in mount order. NERIKA_CARDS holds host folders separated by ":".
 void MountStorageCard(const std::filesystem::path& hostFolder);
 void UnmountStorageCards();
+std::vector<std::filesystem::path> StorageCards();
+// Folder name of the card mounted at index: "Storage Card", "Storage Card2", ...
+std::u16string StorageCardName(std::size_t index);
 // Host path of a device path ("\My Documents\x" or "My Documents\x"), matching existing names
 // without regard to case; empty when the path is longer than 259 characters.
 std::filesystem::path ToHostPath(LPCWSTR devicePath);
-// Reads --device/--card from argv (removing them) and the environment variables.
+// Reads --device DIR / --device=DIR and --card DIR / --card=DIR from argv (removing them) and
+// the environment variables: --device wins over NERIKA_DEVICE; any --card replaces NERIKA_CARDS.
 void Configure(int& argc, char** argv);
 
 }  // namespace device

@@ -1,0 +1,218 @@
+// CreateFile and the calls on an open file handle.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/files/DevicePath.h"
+#include "platform/files/FileObject.h"
+#include "platform/files/Files.h"
+#include "platform/files/HostError.h"
+#include "platform/files/OpenFileTable.h"
+
+namespace wce {
+namespace {
+
+bool IsReadOnly(const struct stat& info)
+{
+    return (info.st_mode & S_IWUSR) == 0;
+}
+
+HANDLE FailHandle(LONG error)
+{
+    SetLastError(static_cast<DWORD>(error));
+    return INVALID_HANDLE_VALUE;
+}
+
+// Reads of a file opened for reading only, that nobody may write while it is open, come from a
+// mapping. A handle that lets others write reads through the file, since the file may change.
+bool ServedByMapping(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD disposition)
+{
+    return resolved.exists && S_ISREG(resolved.info.st_mode) && access == GENERIC_READ &&
+           (shareMode & FILE_SHARE_WRITE) == 0 && (disposition == OPEN_EXISTING || disposition == OPEN_ALWAYS);
+}
+
+// Caller holds the open-file table's lock.
+HANDLE OpenMapped(const ResolvedPath& resolved, DWORD access, DWORD shareMode)
+{
+    OpenFileTable& table = OpenFileTable::Instance();
+    FileVersion version = FileVersionOf(resolved.info);
+    std::shared_ptr<const MappedFile> mapping = MappingCache::Instance().Find(version);
+    if (!mapping) {
+        int fd = open(resolved.host.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return FailHandle(ErrorFromErrno(errno));
+        }
+        struct stat info {};
+        if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            close(fd);
+            return FailHandle(ERROR_ACCESS_DENIED);
+        }
+        version = FileVersionOf(info);  // the file may have been replaced since the stat
+        mapping = MappedFile::Map(fd, static_cast<std::uint64_t>(info.st_size));
+        int mapError = errno;
+        close(fd);  // the mapping keeps the file's pages
+        if (!mapping) {
+            return FailHandle(ErrorFromErrno(mapError));
+        }
+        MappingCache::Instance().Add(version, mapping);
+    }
+    if (table.Conflicts(version.id, access, shareMode)) {
+        return FailHandle(ERROR_SHARING_VIOLATION);
+    }
+    auto* file = new FileObject(-1, std::move(mapping), access);
+    table.Add(version.id, file, access, shareMode);
+    return file;
+}
+
+int OpenFlags(DWORD access)
+{
+    bool reads = (access & GENERIC_READ) != 0;
+    bool writes = (access & GENERIC_WRITE) != 0;
+    return O_CLOEXEC | (reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY);
+}
+
+// Caller holds the open-file table's lock.
+HANDLE OpenThroughFile(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD disposition, DWORD flags)
+{
+    OpenFileTable& table = OpenFileTable::Instance();
+    bool created = false;
+    int fd = -1;
+    if (!resolved.exists) {
+        fd = open(resolved.host.c_str(), OpenFlags(access) | O_CREAT | O_EXCL, 0666);
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST && disposition == CREATE_NEW) {
+            return FailHandle(ERROR_FILE_EXISTS);
+        }
+    }
+    if (fd < 0) {
+        fd = open(resolved.host.c_str(), OpenFlags(access));
+        if (fd < 0 && errno == EACCES && access == 0) {
+            fd = open(resolved.host.c_str(), O_PATH | O_CLOEXEC);  // a handle for size queries only
+        }
+    }
+    if (fd < 0) {
+        return FailHandle(ErrorFromErrno(errno));
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        close(fd);
+        return FailHandle(ERROR_ACCESS_DENIED);
+    }
+    FileId id = FileIdOf(info);
+    if (table.Conflicts(id, access, shareMode)) {
+        close(fd);
+        return FailHandle(ERROR_SHARING_VIOLATION);
+    }
+    bool truncates = !created && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING);
+    if ((access & GENERIC_WRITE) != 0 || truncates) {
+        MappingCache::Instance().Forget(id);
+    }
+    if (truncates) {
+        int truncated = (access & GENERIC_WRITE) != 0 ? ftruncate(fd, 0) : truncate(resolved.host.c_str(), 0);
+        if (truncated != 0) {
+            int error = errno;
+            close(fd);
+            return FailHandle(ErrorFromErrno(error));
+        }
+    }
+    if (created && (flags & FILE_ATTRIBUTE_READONLY) != 0) {
+        fchmod(fd, info.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH));
+    }
+    auto* file = new FileObject(fd, nullptr, access);
+    table.Add(id, file, access, shareMode);
+    SetLastError(static_cast<DWORD>(!created && (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS)
+                                        ? ERROR_ALREADY_EXISTS
+                                        : ERROR_SUCCESS));
+    return file;
+}
+
+}  // namespace
+
+HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*/, DWORD disposition, DWORD flags,
+                  HANDLE /*templateFile*/)
+{
+    if (disposition < CREATE_NEW || disposition > TRUNCATE_EXISTING ||
+        (disposition == TRUNCATE_EXISTING && (access & GENERIC_WRITE) == 0)) {
+        return FailHandle(ERROR_INVALID_PARAMETER);
+    }
+    ResolvedPath resolved;
+    if (!ResolveDevicePath(path, resolved)) {
+        return INVALID_HANDLE_VALUE;
+    }
+    if (resolved.isVolumeRoot || (resolved.exists && S_ISDIR(resolved.info.st_mode))) {
+        return FailHandle(ERROR_ACCESS_DENIED);
+    }
+    if (!resolved.exists && !resolved.parentExists) {
+        return FailHandle(ERROR_PATH_NOT_FOUND);
+    }
+    if (!resolved.exists && (disposition == OPEN_EXISTING || disposition == TRUNCATE_EXISTING)) {
+        return FailHandle(ERROR_FILE_NOT_FOUND);
+    }
+    if (resolved.exists && disposition == CREATE_NEW) {
+        return FailHandle(ERROR_FILE_EXISTS);
+    }
+    bool changes = (access & GENERIC_WRITE) != 0 || disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING;
+    if (resolved.exists && changes && IsReadOnly(resolved.info)) {
+        return FailHandle(ERROR_ACCESS_DENIED);  // checked here too: root ignores permissions
+    }
+
+    std::lock_guard guard(OpenFileTable::Instance().Lock());
+    if (ServedByMapping(resolved, access, shareMode, disposition)) {
+        HANDLE file = OpenMapped(resolved, access, shareMode);
+        if (file != INVALID_HANDLE_VALUE) {
+            SetLastError(static_cast<DWORD>(disposition == OPEN_ALWAYS ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS));
+        }
+        return file;
+    }
+    return OpenThroughFile(resolved, access, shareMode, disposition, flags);
+}
+
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, void* /*overlapped*/)
+{
+    FileObject* object = HandleAs<FileObject>(file);
+    return object != nullptr ? object->Read(buffer, bytesToRead, bytesRead) : FALSE;
+}
+
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten, void* /*overlapped*/)
+{
+    FileObject* object = HandleAs<FileObject>(file);
+    return object != nullptr ? object->Write(buffer, bytesToWrite, bytesWritten) : FALSE;
+}
+
+DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD moveMethod)
+{
+    FileObject* object = HandleAs<FileObject>(file);
+    return object != nullptr ? object->Seek(distance, distanceHigh, moveMethod) : INVALID_SET_FILE_POINTER;
+}
+
+DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh)
+{
+    FileObject* object = HandleAs<FileObject>(file);
+    return object != nullptr ? object->Size(sizeHigh) : INVALID_FILE_SIZE;
+}
+
+BOOL SetEndOfFile(HANDLE file)
+{
+    FileObject* object = HandleAs<FileObject>(file);
+    return object != nullptr ? object->SetEnd() : FALSE;
+}
+
+BOOL FlushFileBuffers(HANDLE file)
+{
+    FileObject* object = HandleAs<FileObject>(file);
+    return object != nullptr ? object->Flush() : FALSE;
+}
+
+BOOL CloseHandle(HANDLE handle)
+{
+    HandleObject* object = HandleAs<HandleObject>(handle);
+    if (object == nullptr || !object->ClosesWithCloseHandle()) {
+        return Fail(ERROR_INVALID_HANDLE);
+    }
+    delete object;
+    return TRUE;
+}
+
+}  // namespace wce

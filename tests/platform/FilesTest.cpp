@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Windows.h"
+#include "tests/platform/TempDevice.h"
+
+using namespace wce;
+
+namespace {
+
+HANDLE Open(const char16_t* path, DWORD access, DWORD share, DWORD disposition = OPEN_EXISTING)
+{
+    return CreateFile(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+std::string ReadAll(HANDLE file, DWORD room = 4096)
+{
+    std::string bytes(room, '\0');
+    DWORD read = 0;
+    EXPECT_TRUE(ReadFile(file, bytes.data(), room, &read, nullptr));
+    bytes.resize(read);
+    return bytes;
+}
+
+bool Write(HANDLE file, const std::string& bytes)
+{
+    DWORD written = 0;
+    return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+}
+
+std::u16string Repeat(char16_t c, std::size_t count)
+{
+    return std::u16string(count, c);
+}
+
+}  // namespace
+
+using FilesTest = TempDevice;
+
+TEST_F(FilesTest, DevicePathsMapUnderTheRootMatchingExistingNamesRegardlessOfCase)
+{
+    WriteHostFile(Root() / "Program Files" / "Nerika" / "Data.BIN", "kanji");
+    for (const char16_t* path : {u"\\Program Files\\Nerika\\Data.BIN", u"\\PROGRAM FILES\\nerika\\data.bin",
+                                 u"Program Files\\Nerika\\data.bin", u"/program files/NERIKA/DATA.bin"}) {
+        SCOPED_TRACE(ToUtf8(path));
+        HANDLE file = Open(path, GENERIC_READ, FILE_SHARE_READ);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(ReadAll(file), "kanji");
+        CloseHandle(file);
+        EXPECT_EQ(device::ToHostPath(path), Root() / "Program Files" / "Nerika" / "Data.BIN");
+    }
+    // A new file in an existing folder of another case lands in that folder.
+    HANDLE created = Open(u"\\program files\\NERIKA\\New.txt", GENERIC_WRITE, 0, CREATE_NEW);
+    ASSERT_NE(created, INVALID_HANDLE_VALUE);
+    CloseHandle(created);
+    EXPECT_TRUE(std::filesystem::exists(Root() / "Program Files" / "Nerika" / "New.txt"));
+    EXPECT_EQ(device::ToHostPath(u"\\Nerika\\..\\..\\..\\x"), Root() / "x") << "never above the root";
+}
+
+TEST_F(FilesTest, PathsLongerThan259CharactersFail)
+{
+    // 259 characters: "\" + 4 folders of 50 + "\" each, then a 54-character name.
+    std::u16string folder;
+    for (int i = 0; i < 4; ++i) {
+        folder += u"\\" + Repeat(static_cast<char16_t>(u'a' + i), 50);
+        ASSERT_TRUE(CreateDirectory(folder.c_str(), nullptr));
+    }
+    std::u16string longest = folder + u"\\" + Repeat(u'f', 54);
+    ASSERT_EQ(longest.size(), 259u);
+    HANDLE file = Open(longest.c_str(), GENERIC_WRITE, 0, CREATE_NEW);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+
+    std::u16string tooLong = longest + u"g";
+    WIN32_FIND_DATA found;
+    EXPECT_EQ(Open(tooLong.c_str(), GENERIC_WRITE, 0, CREATE_NEW), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+    EXPECT_FALSE(CreateDirectory(tooLong.c_str(), nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+    EXPECT_EQ(GetFileAttributes(tooLong.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(FindFirstFile(tooLong.c_str(), &found), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+    EXPECT_TRUE(device::ToHostPath(tooLong.c_str()).empty());
+}
+
+struct DispositionCase {
+    const char* name;
+    bool exists;
+    DWORD disposition;
+    bool opens;
+    LONG lastError;
+    std::string contentAfter;  // "" = created empty or truncated; "-" = no file
+};
+
+class DispositionTest : public TempDevice, public ::testing::WithParamInterface<DispositionCase> {};
+
+TEST_P(DispositionTest, OpensCreatesOrFailsAsTheDeviceDoes)
+{
+    const DispositionCase& c = GetParam();
+    if (c.exists) {
+        WriteHostFile(Root() / "My Documents" / "f.vf", "old");
+    } else {
+        std::filesystem::create_directories(Root() / "My Documents");
+    }
+    HANDLE file = Open(u"\\My Documents\\F.VF", GENERIC_READ | GENERIC_WRITE, 0, c.disposition);
+    EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(c.lastError));
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+    }
+    std::filesystem::path host = Root() / "My Documents" / (c.exists ? "f.vf" : "F.VF");
+    EXPECT_EQ(std::filesystem::exists(host) ? ReadHostFile(host) : "-", c.contentAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispositions, DispositionTest,
+    ::testing::Values(DispositionCase{"NewOnMissing", false, CREATE_NEW, true, ERROR_SUCCESS, ""},
+                      DispositionCase{"NewOnExisting", true, CREATE_NEW, false, ERROR_FILE_EXISTS, "old"},
+                      DispositionCase{"AlwaysOnMissing", false, CREATE_ALWAYS, true, ERROR_SUCCESS, ""},
+                      DispositionCase{"AlwaysOnExisting", true, CREATE_ALWAYS, true, ERROR_ALREADY_EXISTS, ""},
+                      DispositionCase{"ExistingOnMissing", false, OPEN_EXISTING, false, ERROR_FILE_NOT_FOUND, "-"},
+                      DispositionCase{"ExistingOnExisting", true, OPEN_EXISTING, true, ERROR_SUCCESS, "old"},
+                      DispositionCase{"OpenAlwaysOnMissing", false, OPEN_ALWAYS, true, ERROR_SUCCESS, ""},
+                      DispositionCase{"OpenAlwaysOnExisting", true, OPEN_ALWAYS, true, ERROR_ALREADY_EXISTS, "old"},
+                      DispositionCase{"TruncateOnMissing", false, TRUNCATE_EXISTING, false, ERROR_FILE_NOT_FOUND, "-"},
+                      DispositionCase{"TruncateOnExisting", true, TRUNCATE_EXISTING, true, ERROR_SUCCESS, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, AFileInAMissingFolderIsAPathNotFound)
+{
+    EXPECT_EQ(Open(u"\\Nowhere\\x.txt", GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(Open(u"\\", GENERIC_READ, FILE_SHARE_READ), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(Open(u"\\a*b", GENERIC_READ, FILE_SHARE_READ), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_NAME));
+}
+
+struct ShareCase {
+    DWORD firstAccess;
+    DWORD firstShare;
+    DWORD secondAccess;
+    DWORD secondShare;
+    bool secondOpens;
+};
+
+class ShareModeTest : public TempDevice, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ShareModeTest, ASecondOpenMustFitTheFirstHandlesShareMode)
+{
+    const ShareCase& c = GetParam();
+    WriteHostFile(Root() / "dict.idx", "index");
+    HANDLE first = Open(u"\\dict.idx", c.firstAccess, c.firstShare);
+    ASSERT_NE(first, INVALID_HANDLE_VALUE);
+    HANDLE second = Open(u"\\DICT.IDX", c.secondAccess, c.secondShare);
+    EXPECT_EQ(second != INVALID_HANDLE_VALUE, c.secondOpens);
+    if (second == INVALID_HANDLE_VALUE) {
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    } else {
+        CloseHandle(second);
+    }
+    CloseHandle(first);
+    HANDLE after = Open(u"\\dict.idx", c.secondAccess, c.secondShare);
+    EXPECT_NE(after, INVALID_HANDLE_VALUE) << "closing the first handle lifts its share mode";
+    CloseHandle(after);
+}
+
+constexpr DWORD R = GENERIC_READ;
+constexpr DWORD W = GENERIC_WRITE;
+constexpr DWORD SR = FILE_SHARE_READ;
+constexpr DWORD SW = FILE_SHARE_WRITE;
+
+INSTANTIATE_TEST_SUITE_P(ShareModes, ShareModeTest,
+                         ::testing::Values(ShareCase{R, SR, R, SR, true},        // two shared readers
+                                           ShareCase{R, SR, W, SR, false},       // writer while a reader forbids it
+                                           ShareCase{R, SR, W, SR | SW, false},  // the reader still forbids writing
+                                           ShareCase{R, SR | SW, W, SR, true},   // the reader allows writing
+                                           ShareCase{W, 0, R, SR, false},        // reader while a writer shares nothing
+                                           ShareCase{W, SR, R, SR, false},       // the new reader must share writing
+                                           ShareCase{W, SR, R, SR | SW, true},
+                                           ShareCase{R, 0, R, SR, false},        // exclusive reader
+                                           ShareCase{0, 0, R | W, 0, true},      // a handle without access blocks nothing
+                                           ShareCase{R | W, 0, 0, 0, true}));    // and is not blocked
+
+TEST_F(FilesTest, ReadOnlyHandlesSeekAndReadAnywhereIncludingPastTheEnd)
+{
+    std::string content;
+    for (int i = 0; i < 10000; ++i) {
+        content += static_cast<char>('a' + i % 26);
+    }
+    WriteHostFile(Root() / "Program Files" / "Nerika" / "edict.dic", content);
+    HANDLE file = Open(u"\\Program Files\\Nerika\\edict.dic", GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetFileSize(file, nullptr), 10000u);
+
+    char bytes[8] = {};
+    DWORD read = 0;
+    EXPECT_EQ(SetFilePointer(file, 9998, nullptr, FILE_BEGIN), 9998u);
+    ASSERT_TRUE(ReadFile(file, bytes, sizeof bytes, &read, nullptr));
+    EXPECT_EQ(std::string(bytes, read), content.substr(9998));
+    EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_CURRENT), 10000u);
+
+    EXPECT_EQ(SetFilePointer(file, 5000, nullptr, FILE_END), 15000u) << "a position past the end is allowed";
+    ASSERT_TRUE(ReadFile(file, bytes, sizeof bytes, &read, nullptr));
+    EXPECT_EQ(read, 0u) << "and reads nothing there";
+
+    EXPECT_EQ(SetFilePointer(file, -4, nullptr, FILE_END), 9996u);
+    ASSERT_TRUE(ReadFile(file, bytes, 2, &read, nullptr));
+    EXPECT_EQ(std::string(bytes, read), content.substr(9996, 2));
+
+    EXPECT_EQ(SetFilePointer(file, -10001, nullptr, FILE_END), INVALID_SET_FILE_POINTER);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NEGATIVE_SEEK));
+    EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_CURRENT), 9998u) << "a failed seek does not move";
+
+    LONG high = 0;
+    EXPECT_EQ(SetFilePointer(file, 100, &high, FILE_BEGIN), 100u);
+    EXPECT_EQ(high, 0);
+
+    EXPECT_FALSE(WriteFile(file, "x", 1, &read, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(SetEndOfFile(file));
+    CloseHandle(file);
+}
+
+TEST_F(FilesTest, ReopeningAReplacedFileReadsItsNewContents)
+{
+    WriteHostFile(Root() / "a.idx", "first version");
+    HANDLE file = Open(u"\\a.idx", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(file), "first version");
+    CloseHandle(file);
+
+    // Rewritten through the layer, in place and shorter...
+    HANDLE writer = Open(u"\\a.idx", GENERIC_WRITE, 0, TRUNCATE_EXISTING);
+    ASSERT_TRUE(Write(writer, "second"));
+    CloseHandle(writer);
+    file = Open(u"\\a.idx", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(file), "second");
+    CloseHandle(file);
+
+    // ...and replaced on the host by a tool, as a new file renamed over it.
+    WriteHostFile(Root() / "a.new", "third version, longer");
+    std::filesystem::rename(Root() / "a.new", Root() / "a.idx");
+    file = Open(u"\\a.idx", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(file), "third version, longer");
+    EXPECT_EQ(GetFileSize(file, nullptr), 21u);
+    CloseHandle(file);
+}
+
+TEST_F(FilesTest, ReadersThatLetOthersWriteSeeTheWrites)
+{
+    HANDLE writer = Open(u"\\log.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    HANDLE reader = Open(u"\\log.txt", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(Write(writer, "grown later"));
+    EXPECT_EQ(GetFileSize(reader, nullptr), 11u);
+    EXPECT_EQ(ReadAll(reader), "grown later");
+    CloseHandle(reader);
+    CloseHandle(writer);
+}
+
+TEST_F(FilesTest, WritesSeeksAndEndOfFile)
+{
+    HANDLE file = Open(u"\\Nerika.hst", GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(Write(file, "0123456789"));
+    EXPECT_EQ(SetFilePointer(file, 4, nullptr, FILE_BEGIN), 4u);
+    ASSERT_TRUE(Write(file, "ab"));
+    EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_END), 10u);
+    EXPECT_EQ(SetFilePointer(file, 8, nullptr, FILE_BEGIN), 8u);
+    ASSERT_TRUE(SetEndOfFile(file));
+    EXPECT_EQ(GetFileSize(file, nullptr), 8u);
+    EXPECT_EQ(SetFilePointer(file, 12, nullptr, FILE_BEGIN), 12u);
+    ASSERT_TRUE(Write(file, "z"));
+    ASSERT_TRUE(FlushFileBuffers(file));
+    CloseHandle(file);
+    EXPECT_EQ(ReadHostFile(Root() / "Nerika.hst"), std::string("0123ab67\0\0\0\0z", 13));
+}
+
+TEST_F(FilesTest, HandlesCloseOnceAndSearchesCloseWithFindClose)
+{
+    WriteHostFile(Root() / "x.vf", "");
+    HANDLE file = Open(u"\\x.vf", GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_TRUE(CloseHandle(file));
+    EXPECT_FALSE(CloseHandle(file));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    char byte;
+    DWORD read;
+    EXPECT_FALSE(ReadFile(file, &byte, 1, &read, nullptr));
+    EXPECT_FALSE(CloseHandle(INVALID_HANDLE_VALUE));
+
+    WIN32_FIND_DATA found;
+    HANDLE search = FindFirstFile(u"\\*.vf", &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(CloseHandle(search));
+    EXPECT_TRUE(FindClose(search));
+}
+
+namespace {
+
+std::vector<std::string> FindAll(const char16_t* pattern, LONG& error)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATA found;
+    HANDLE search = FindFirstFile(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        error = static_cast<LONG>(GetLastError());
+        return names;
+    }
+    do {
+        names.push_back(ToUtf8(found.cFileName) + ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? "/" : ""));
+    } while (FindNextFile(search, &found));
+    error = static_cast<LONG>(GetLastError());
+    FindClose(search);
+    return names;
+}
+
+}  // namespace
+
+TEST_F(FilesTest, FindMatchesStarAndQuestionMarkRegardlessOfCase)
+{
+    for (const char* name : {"Words.VF", "kanji.vf", "notes.txt", "a.txt", "ab.txt", "README"}) {
+        WriteHostFile(Root() / "My Documents" / name, "1234");
+    }
+    std::filesystem::create_directories(Root() / "My Documents" / "Cards");
+    struct Case {
+        const char16_t* pattern;
+        std::vector<std::string> names;
+        LONG error;
+    };
+    const Case cases[] = {
+        {u"\\My Documents\\*.vf", {"kanji.vf", "Words.VF"}, ERROR_NO_MORE_FILES},
+        {u"\\my documents\\?.TXT", {"a.txt"}, ERROR_NO_MORE_FILES},
+        {u"\\My Documents\\*", {"a.txt", "ab.txt", "Cards/", "kanji.vf", "notes.txt", "README", "Words.VF"}, ERROR_NO_MORE_FILES},
+        {u"\\My Documents\\*.*", {"a.txt", "ab.txt", "Cards/", "kanji.vf", "notes.txt", "README", "Words.VF"}, ERROR_NO_MORE_FILES},
+        {u"\\My Documents\\readme", {"README"}, ERROR_NO_MORE_FILES},
+        {u"\\My Documents\\*.hst", {}, ERROR_FILE_NOT_FOUND},
+        {u"\\Nowhere\\*.vf", {}, ERROR_PATH_NOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.pattern));
+        LONG error = 0;
+        EXPECT_EQ(FindAll(c.pattern, error), c.names);
+        EXPECT_EQ(error, c.error);
+    }
+    WIN32_FIND_DATA found;
+    HANDLE search = FindFirstFile(u"\\My Documents\\kanji.vf", &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(found.nFileSizeLow, 4u);
+    EXPECT_EQ(found.dwFileAttributes, FILE_ATTRIBUTE_NORMAL);
+    FindClose(search);
+}
+
+TEST_F(FilesTest, FoldersDeletingMovingAndAttributes)
+{
+    EXPECT_TRUE(CreateDirectory(u"\\My Documents", nullptr));
+    EXPECT_FALSE(CreateDirectory(u"\\my documents", nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_FALSE(CreateDirectory(u"\\a\\b", nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(GetFileAttributes(u"\\My Documents"), FILE_ATTRIBUTE_DIRECTORY);
+
+    HANDLE file = Open(u"\\My Documents\\a.vf", GENERIC_WRITE, 0, CREATE_NEW);
+    ASSERT_TRUE(Write(file, "card"));
+    EXPECT_FALSE(DeleteFile(u"\\My Documents\\a.vf"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    EXPECT_FALSE(MoveFile(u"\\My Documents\\a.vf", u"\\My Documents\\b.vf"));
+    CloseHandle(file);
+
+    EXPECT_FALSE(RemoveDirectory(u"\\My Documents"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIR_NOT_EMPTY));
+    EXPECT_TRUE(MoveFile(u"\\my documents\\A.VF", u"\\My Documents\\b.vf"));
+    EXPECT_EQ(ReadHostFile(Root() / "My Documents" / "b.vf"), "card");
+    EXPECT_TRUE(MoveFile(u"\\My Documents\\b.vf", u"\\My Documents\\B.vf")) << "a change of case only";
+    EXPECT_TRUE(std::filesystem::exists(Root() / "My Documents" / "B.vf"));
+
+    EXPECT_TRUE(SetFileAttributes(u"\\My Documents\\b.vf", FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(GetFileAttributes(u"\\My Documents\\b.vf"), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(Open(u"\\My Documents\\b.vf", GENERIC_WRITE, 0), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(DeleteFile(u"\\My Documents\\b.vf"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(SetFileAttributes(u"\\My Documents\\b.vf", FILE_ATTRIBUTE_NORMAL));
+    EXPECT_TRUE(DeleteFile(u"\\My Documents\\b.vf"));
+    EXPECT_FALSE(DeleteFile(u"\\My Documents\\b.vf"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_TRUE(RemoveDirectory(u"\\My Documents"));
+    EXPECT_EQ(GetFileAttributes(u"\\My Documents"), INVALID_FILE_ATTRIBUTES);
+}
