@@ -14,6 +14,7 @@ public:
     bool Open(const wce::WCHAR* path);
     // Tries folder + "\" + fileName for each folder of the list in order; keeps the first that opens.
     bool OpenInFolders(const wce::WCHAR* fileName, const SearchFolders& folders);
+    // The open file, or nullptr when none is open.
     wce::HANDLE GetHandle() const { return m_handle; }
     bool IsOpen() const;
     void Close();
