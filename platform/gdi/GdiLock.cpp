@@ -1,0 +1,10 @@
+#include "platform/gdi/GdiLock.h"
+
+namespace wce {
+
+std::recursive_mutex& GdiLock() {
+    static std::recursive_mutex* lock = new std::recursive_mutex();
+    return *lock;
+}
+
+}  // namespace wce

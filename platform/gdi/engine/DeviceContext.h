@@ -1,0 +1,98 @@
+#pragma once
+// A device context: its target pixels (a memory bitmap or part of a host surface), the drawing
+// state that SaveDC/RestoreDC keep, and the clip rectangles that drawing is cut to.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Geometry.h"
+#include "platform/gdi/Objects.h"
+#include "platform/gdi/Surface.h"
+#include "platform/gdi/engine/PixelRegion.h"
+#include "platform/gdi/engine/PixelBuffer.h"
+
+namespace wce {
+
+class GdiBitmap;
+class GdiBrush;
+class GdiFont;
+class GdiPen;
+
+struct DcState {
+    GdiBitmap* bitmap = nullptr;
+    GdiBrush* brush = nullptr;
+    GdiPen* pen = nullptr;
+    GdiFont* font = nullptr;
+    COLORREF textColor = 0x000000;
+    COLORREF bkColor = 0xFFFFFF;
+    int bkMode = 2;   // OPAQUE
+    int rop2 = 13;    // R2_COPYPEN
+    UINT textAlign = 0;
+    POINT brushOrigin{0, 0};
+    POINT viewportOrigin{0, 0};
+    POINT position{0, 0};
+    std::optional<PixelRegion> clip;  // device coordinates; none = the whole visible area
+};
+
+struct DeviceContext {
+public:
+    // A memory DC with the stock objects selected.
+    DeviceContext();
+    // A DC drawing on part of a surface.
+    DeviceContext(Surface* surface, POINT origin, const PixelRegion* visible);
+    ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
+    bool IsMemory() const { return surface_ == nullptr; }
+    DcState& State() { return state_; }
+    const DcState& State() const { return state_; }
+
+    // Selection keeps the selection counts of the object table; each returns the previous one
+    // (null if the new one cannot be selected).
+    GdiBitmap* SelectBitmap(GdiBitmap* bitmap);
+    GdiBrush* SelectBrush(GdiBrush* brush);
+    GdiPen* SelectPen(GdiPen* pen);
+    GdiFont* SelectFont(GdiFont* font);
+
+    int Save();
+    bool Restore(int level);
+
+    void SetVisible(POINT origin, const PixelRegion* visible);
+    void SetClip(std::optional<PixelRegion> clip);
+    // The rectangles that may be drawn, in device coordinates, inside the target.
+    const std::vector<RECT>& ClipRects();
+    RECT VisibleBox();
+
+    // Where device (0, 0) is in the target's pixels.
+    POINT TargetOffset() const { return surface_ ? surfaceOrigin_ : POINT{0, 0}; }
+    PixelBuffer* Target();
+    POINT ToDevice(int x, int y) const {
+        return POINT{x + state_.viewportOrigin.x, y + state_.viewportOrigin.y};
+    }
+
+    // The colours of a monochrome device-dependent bitmap drawn here: 0 text, 1 background.
+    void MonoColors(std::uint32_t colors[2]) const;
+    // count pixels of the selected brush for device row y from device x (brush origin applied).
+    // False for a null brush.
+    bool BrushRow(int x, int y, int count, std::uint32_t* out) const;
+    bool BrushIsSolid(std::uint32_t* color) const;
+
+private:
+    void Retain(const DcState& state);
+    void Release(const DcState& state);
+    PixelRegion VisibleArea();
+
+    Surface* surface_ = nullptr;
+    POINT surfaceOrigin_{0, 0};
+    std::optional<PixelRegion> surfaceVisible_;
+    PixelBuffer surfaceView_;
+    DcState state_;
+    std::vector<DcState> saved_;
+    std::vector<RECT> clipRects_;
+    bool clipDirty_ = true;
+    SIZE clipSurfaceSize_{-1, -1};
+};
+
+}  // namespace wce

@@ -1,0 +1,75 @@
+#pragma once
+// The pixels of a bitmap or surface in one of the device's formats. Rows are addressed top
+// first whatever their order in memory. Colours cross this class as 0x00RRGGBB.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace wce {
+
+class PixelBuffer {
+public:
+    enum class Format { Mono, Indexed4, Indexed8, Rgb555, Rgb565, Rgb24, Rgb32 };
+
+    PixelBuffer() = default;
+    PixelBuffer(const PixelBuffer&) = delete;
+    PixelBuffer& operator=(const PixelBuffer&) = delete;
+
+    // Owned memory, zeroed. rowAlignment is 2 (device-dependent bitmaps) or 4 (DIBs).
+    bool Allocate(int width, int height, Format format, bool topDown, int rowAlignment);
+    // Memory owned by someone else (a Surface), 32 bits, rows top first.
+    void Attach(std::uint32_t* pixels, int width, int height);
+    // A deep copy (owned, same format, colour table and row order).
+    bool CopyFrom(const PixelBuffer& other);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Format PixelFormat() const { return format_; }
+    int BitsPerPixel() const;
+    bool IsMono() const { return format_ == Format::Mono; }
+    std::ptrdiff_t RowBytes() const { return rowBytes_; }
+    std::uint8_t* Bits() { return bits_; }  // the first row in memory
+    const std::uint8_t* Bits() const { return bits_; }
+    std::size_t SizeBytes() const { return static_cast<std::size_t>(rowBytes_) * height_; }
+
+    // Colour table (1, 4 and 8 bits). A monochrome buffer without one is a device-dependent
+    // bitmap whose colours come from the DC it is drawn on.
+    bool HasColorTable() const { return !colorTable_.empty(); }
+    const std::vector<std::uint32_t>& ColorTable() const { return colorTable_; }
+    void SetColorTable(std::vector<std::uint32_t> table) { colorTable_ = std::move(table); }
+    void SetColorTableEntry(std::size_t index, std::uint32_t color);
+
+    std::uint8_t* Row(int y) { return RowPointer(y); }
+    const std::uint8_t* Row(int y) const { return const_cast<PixelBuffer*>(this)->RowPointer(y); }
+
+    // count pixels of row y from x, all inside the buffer. monoColors (two entries) colour the
+    // 0 and 1 bits of a monochrome buffer without colour table; null means black and white.
+    void ReadRow(int x, int y, int count, std::uint32_t* out,
+                 const std::uint32_t* monoColors = nullptr) const;
+    // The colours ReadRow gives the 0 and 1 bits of a monochrome buffer.
+    void MonoColors(const std::uint32_t* monoColors, std::uint32_t colors[2]) const;
+    void WriteRow(int x, int y, int count, const std::uint32_t* colors);
+    std::uint32_t ReadPixel(int x, int y) const;
+    void WritePixel(int x, int y, std::uint32_t color);
+    void FillSpan(int x, int y, int count, std::uint32_t color);
+
+    // What a colour becomes when stored (nearest table entry, or fewer bits).
+    std::uint32_t Quantize(std::uint32_t color) const;
+
+private:
+    std::uint8_t* RowPointer(int y) {
+        return topDown_ ? bits_ + y * rowBytes_ : bits_ + (height_ - 1 - y) * rowBytes_;
+    }
+    unsigned NearestIndex(std::uint32_t color) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    Format format_ = Format::Rgb32;
+    bool topDown_ = true;
+    std::ptrdiff_t rowBytes_ = 0;
+    std::uint8_t* bits_ = nullptr;
+    std::vector<std::uint8_t> owned_;
+    std::vector<std::uint32_t> colorTable_;
+};
+
+}  // namespace wce
