@@ -53,19 +53,17 @@ int CRadicalLkUp::FindByRadicals(int fromStrokes, int toStrokes, const int* radi
     const int found = ReadRadicalList(radicalFile.GetHandle(), radicals[0], kanji, capacity);
     if (found < 0) return 0;
     std::vector<WORD> work(kRadicalListMaxRead);
-    std::vector<BYTE> inWork(kKanjiCount + 1, 0);  // by kanji number; cleared after each radical
+    // By kanji number: the radical whose list last held the kanji, so no clearing between radicals.
+    std::vector<int> inWork(kKanjiCount + 1, 0);
     auto isKanjiNumber = [](WORD number) { return number <= kKanjiCount; };
     for (int r = 1; r < radicalCount; ++r) {
         const int workCount = ReadRadicalList(radicalFile.GetHandle(), radicals[r], work.data(), kRadicalListMaxRead);
         if (workCount < 0) return 0;
         for (int i = 0; i < workCount; ++i) {
-            if (isKanjiNumber(work[i])) inWork[work[i]] = 1;
+            if (isKanjiNumber(work[i])) inWork[work[i]] = r;
         }
         for (int i = 0; i < found; ++i) {
-            if (kanji[i] != 0 && !(isKanjiNumber(kanji[i]) && inWork[kanji[i]])) kanji[i] = 0;
-        }
-        for (int i = 0; i < workCount; ++i) {
-            if (isKanjiNumber(work[i])) inWork[work[i]] = 0;
+            if (kanji[i] != 0 && !(isKanjiNumber(kanji[i]) && inWork[kanji[i]] == r)) kanji[i] = 0;
         }
     }
     radicalFile.Close();

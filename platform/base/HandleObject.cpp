@@ -1,6 +1,7 @@
 #include "platform/base/HandleObject.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <unordered_set>
@@ -21,12 +22,38 @@ LiveHandles& Live()
     return live;
 }
 
-// The last handle this thread found live, so that a run of reads on one handle skips the lock.
-struct LastLiveHandle {
-    const HandleObject* handle = nullptr;
+// The handles this thread last found live, so that reads that alternate between a few open files
+// (an index and its text) skip the lock. The answers hold while no handle has been closed since.
+struct RecentLiveHandles {
+    static constexpr std::size_t kSize = 8;
+    const HandleObject* handles[kSize] = {};
     std::uint64_t closedCount = 0;
+    std::size_t next = 0;
+
+    bool Holds(const HandleObject* handle, std::uint64_t closed) const
+    {
+        if (closed != closedCount) {
+            return false;
+        }
+        for (const HandleObject* known : handles) {
+            if (known == handle) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Remember(const HandleObject* handle, std::uint64_t closed)
+    {
+        if (closed != closedCount) {
+            *this = RecentLiveHandles{};
+            closedCount = closed;
+        }
+        handles[next] = handle;
+        next = (next + 1) % kSize;
+    }
 };
-thread_local LastLiveHandle t_lastLive;
+thread_local RecentLiveHandles t_recentLive;
 
 }  // namespace
 
@@ -51,14 +78,14 @@ bool IsLiveHandle(HANDLE handle)
         return false;
     }
     LiveHandles& live = Live();
-    if (t_lastLive.handle == handle && t_lastLive.closedCount == live.closedCount.load(std::memory_order_acquire)) {
+    if (t_recentLive.Holds(handle, live.closedCount.load(std::memory_order_acquire))) {
         return true;
     }
     std::lock_guard guard(live.lock);
     if (live.objects.count(handle) == 0) {
         return false;
     }
-    t_lastLive = LastLiveHandle{handle, live.closedCount.load(std::memory_order_relaxed)};
+    t_recentLive.Remember(handle, live.closedCount.load(std::memory_order_relaxed));
     return true;
 }
 
