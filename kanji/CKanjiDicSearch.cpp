@@ -134,13 +134,12 @@ int CKanjiDicSearch::KeepCommon(Candidate* list, int count, const Candidate* oth
     return static_cast<int>(kept - list);
 }
 
+// Leaves one candidate per kanji, ordered by record position (the caller orders by strokes next).
 int CKanjiDicSearch::RemoveRepeats(Candidate* list, int count) {
-    Candidate* end = list;
-    for (int i = 0; i < count; ++i) {
-        const Candidate c = list[i];
-        if (std::none_of(list, end, [&](const Candidate& o) { return o.recordPosition == c.recordPosition; })) *end++ = c;
-    }
-    return static_cast<int>(end - list);
+    auto byRecord = [](const Candidate& a, const Candidate& b) { return a.recordPosition < b.recordPosition; };
+    auto sameRecord = [](const Candidate& a, const Candidate& b) { return a.recordPosition == b.recordPosition; };
+    std::sort(list, list + count, byRecord);
+    return static_cast<int>(std::unique(list, list + count, sameRecord) - list);
 }
 
 bool CKanjiDicSearch::ReadEntry(DWORD index, Entry& entry) const {
