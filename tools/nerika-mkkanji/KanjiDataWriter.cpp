@@ -8,7 +8,7 @@
 #include "kanji/format/KanjiDataLayout.h"
 #include "kanji/format/KanjiFileBytes.h"
 #include "kanji/format/KanjiIndexLayout.h"
-#include "tools/nerika-mkkanji/JisKanji.h"
+#include "kanji/format/JisKanji.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "kanji/format/CompactReading.h"
 #include "tools/nerika-mkkanji/EucText.h"
 #include "kanji/format/KanjiDataLayout.h"
-#include "tools/nerika-mkkanji/JisKanji.h"
+#include "kanji/format/JisKanji.h"
 
 namespace {
 

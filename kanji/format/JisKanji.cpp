@@ -1,4 +1,4 @@
-#include "tools/nerika-mkkanji/JisKanji.h"
+#include "kanji/format/JisKanji.h"
 
 #include "kanji/format/KanjiDataLayout.h"
 
