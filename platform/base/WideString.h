@@ -33,6 +33,8 @@ int _vsnwprintf(LPWSTR output, std::size_t capacity, LPCWSTR format, std::va_lis
 // Host-side conversions, for the layer and tools (not device functions).
 // Lone surrogates and bytes that are not UTF-8 become U+FFFD; valid (if given) tells whether
 // the whole input was well formed.
+// Appends one code point (below 0x110000) as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
 std::string ToUtf8(LPCWSTR text);
 std::string ToUtf8(std::u16string_view text, bool* valid = nullptr);
 std::u16string FromUtf8(std::string_view text);
