@@ -7,6 +7,7 @@
 #include "platform/base/Debug.h"
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/GdiLock.h"
 #include "platform/gdi/Text.h"
 
 using namespace wce;
@@ -97,6 +98,9 @@ void CHBFBitmapFont::DrawChar(HDC dc, int x, int y, int w, int h, const char* ch
         ReadHBFGlyph(m_hbfFont.get(), kSubstituteCharacterCode, buffer);
     }
     if (!m_glyphImage) return;
+    // One hold of the drawing lock for the whole glyph, so that the calls below take it
+    // without waiting and no other painter sees the glyph image half made.
+    GdiLockGuard guard(GdiLock());
     CopyGlyphToImage();
     HGDIOBJ previousImage = SelectObject(m_memoryDC.get(), static_cast<HGDIOBJ>(m_glyphImage.get()));
     const COLORREF previousBackground = SetBkColor(dc, m_paperColor);
@@ -114,8 +118,9 @@ void CHBFBitmapFont::CopyGlyphToImage() {
     const std::size_t rowBytes = static_cast<std::size_t>(m_glyphRowBytes);
     const BYTE* source = m_glyphBuffer.data();
     BYTE* target = m_glyphImageBits;
+    // Rows are two or three bytes: copied in place rather than through a library call each.
     for (int row = 0; row < m_glyphHeight; ++row, source += rowBytes, target += stride) {
-        std::memcpy(target, source, rowBytes);
+        for (std::size_t i = 0; i < rowBytes; ++i) target[i] = source[i];
     }
 }
 

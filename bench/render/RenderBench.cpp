@@ -24,9 +24,9 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/Text.h"
 #include "platform/system/System.h"
+#include "kanji/format/JisKanji.h"
 #include "render/CEUCTextBlitter.h"
 #include "render/CHBFBitmapFont.h"
-#include "tools/nerika-mkfont/JisKanji.h"
 #include "tools/nerika-mkfont/MakeFont.h"
 
 namespace {
@@ -102,7 +102,7 @@ std::unique_ptr<CHBFBitmapFont> OpenFont(benchmark::State& state) {
 // The kanji as the font takes them, two JIS bytes each.
 std::vector<char> KanjiPairs() {
     std::vector<char> pairs;
-    for (unsigned code : GetJisKanjiCodes()) {
+    for (unsigned code : JisKanjiCodes()) {
         pairs.push_back(static_cast<char>(code >> 8));
         pairs.push_back(static_cast<char>(code & 0xFF));
     }
@@ -151,7 +151,7 @@ void BM_ReadHBFGlyph(benchmark::State& state) {
     }
     wce::device::SetRoot(root);
     HBFFontFile* font = OpenHBFFontFile(kFontPath);
-    const std::vector<unsigned> codes = GetJisKanjiCodes();
+    const std::vector<std::uint16_t> codes = JisKanjiCodes();
     wce::BYTE buffer[32];
     std::size_t i = 0;
     for (auto _ : state) {
@@ -171,7 +171,7 @@ void BM_CachedGlyphBlit(benchmark::State& state) {
     }
     wce::device::SetRoot(root);
     HBFFontFile* font = OpenHBFFontFile(kFontPath);
-    std::vector<unsigned> codes = GetJisKanjiCodes();
+    std::vector<std::uint16_t> codes = JisKanjiCodes();
     codes.resize(codes.size() - 2);
     std::vector<wce::BYTE> cache(codes.size() * 32);
     for (std::size_t i = 0; i < codes.size(); ++i) ReadHBFGlyph(font, codes[i], &cache[i * 32]);

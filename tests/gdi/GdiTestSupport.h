@@ -40,6 +40,8 @@ public:
     // As a wce::COLORREF, to compare with what the drawing calls were given.
     wce::COLORREF at(int x, int y) const { return wce::ColorFromPixel(pixels_[y * width_ + x] & 0xFFFFFF); }
     void set(int x, int y, wce::COLORREF color) { pixels_[y * width_ + x] = wce::PixelFromColor(color); }
+    // The raw pixels, rows top first, high byte included.
+    std::uint32_t* pixels() const { return pixels_; }
     void Fill(wce::COLORREF color) {
         for (int i = 0; i < width_ * height_; ++i) pixels_[i] = wce::PixelFromColor(color);
     }

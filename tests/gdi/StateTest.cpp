@@ -1,4 +1,6 @@
 // Device context state: saving and restoring, selection of objects and what may be deleted.
+#include <vector>
+
 #include "tests/gdi/GdiTestSupport.h"
 
 namespace {
@@ -68,6 +70,44 @@ TEST(Objects, DeletedAndUnknownHandlesAreRefused) {
     EXPECT_EQ(GetObjectType(brush), 0u);
     EXPECT_EQ(SelectObject(canvas.dc(), static_cast<HGDIOBJ>(brush)), nullptr);
     EXPECT_FALSE(DeleteDC(nullptr));
+}
+
+TEST(Objects, ManyHandlesStayKnownUntilDeletedInAnyOrder) {
+    // Enough objects and DCs to make the handle tables grow several times, deleted out of order
+    // so that entries move within the tables.
+    constexpr int kCount = 600;
+    std::vector<HBRUSH> brushes;
+    std::vector<HDC> dcs;
+    for (int i = 0; i < kCount; ++i) {
+        brushes.push_back(CreateSolidBrush(RGB(i % 256, i / 256, 7)));
+        dcs.push_back(CreateCompatibleDC(nullptr));
+    }
+    std::vector<bool> deleted(kCount, false);
+    for (int i = 0; i < kCount; ++i) {
+        if ((i * 7919) % 3 == 0) {
+            ASSERT_TRUE(DeleteObject(brushes[i]));
+            ASSERT_TRUE(DeleteDC(dcs[i]));
+            deleted[i] = true;
+        }
+    }
+    for (int i = 0; i < kCount; ++i) {
+        if (deleted[i]) {
+            EXPECT_EQ(GetObjectType(brushes[i]), 0u) << i;
+            EXPECT_EQ(GetTextColor(dcs[i]), CLR_INVALID) << i;
+            continue;
+        }
+        LOGBRUSH description{};
+        ASSERT_EQ(GetObject(brushes[i], sizeof description, &description), static_cast<int>(sizeof description)) << i;
+        EXPECT_EQ(description.lbColor, RGB(i % 256, i / 256, 7)) << i;
+        EXPECT_EQ(SetTextColor(dcs[i], RGB(1, 1, 1)), RGB(0, 0, 0)) << i;
+    }
+    for (int i = kCount - 1; i >= 0; --i) {
+        if (deleted[i]) continue;
+        EXPECT_TRUE(DeleteObject(brushes[i])) << i;
+        EXPECT_TRUE(DeleteDC(dcs[i])) << i;
+        EXPECT_FALSE(DeleteObject(brushes[i])) << i;
+        EXPECT_FALSE(DeleteDC(dcs[i])) << i;
+    }
 }
 
 TEST(Objects, StockObjectsSurviveDeletion) {

@@ -205,6 +205,38 @@ TEST(CreatedFont, AntialiasedQualityBlendsEdges) {
     EXPECT_GT(smoothGreys, 10);
 }
 
+TEST(TextOut, ThirtyTwoBitTargetsGetWhatOtherFormatsGet) {
+    // Text on 32-bit pixels is blended in place; on 24-bit pixels through rows of colours.
+    constexpr int kWidth = 90, kHeight = 24;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    UniqueBitmap threeBytes(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ASSERT_NE(threeBytes, nullptr);
+    gdi_test::SelectedDC other(threeBytes.get());
+    DibCanvas canvas(kWidth, kHeight);
+    UniqueFont blended = MakeFont(-15, FW_NORMAL, 0, ANTIALIASED_QUALITY);
+    for (HDC dc : {canvas.dc(), other.dc()}) {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) SetPixel(dc, x, y, RGB(x * 2, 255 - y * 9, (x * y) % 256));
+        SelectObject(dc, blended.get());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(20, 40, 200));
+        IntersectClipRect(dc, 4, 3, 70, 20);
+        TextOut(dc, 2, 1, u"Glyphs & ink", 12);
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    }
+    const auto* rows = static_cast<const BYTE*>(bits);
+    int inked = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const BYTE* pixel = rows + y * DibRowBytes(kWidth, 24) + x * 3;  // blue, green, red
+            ASSERT_EQ(canvas.at(x, y), RGB(pixel[2], pixel[1], pixel[0])) << x << "," << y;
+            inked += canvas.at(x, y) != RGB(x * 2, 255 - y * 9, (x * y) % 256);
+        }
+    EXPECT_GT(inked, 40);
+}
+
 TEST(CreatedFont, DescribesItself) {
     UniqueFont font = MakeFont(-17, FW_BOLD);
     LOGFONT back{};

@@ -174,20 +174,49 @@ bool BlitRow(BlitPlan& plan, Scratch& scratch, int row, int a, int b) {
     return true;
 }
 
+// A one-bit source onto a 32-bit target. Only a stretched or mirrored axis needs a map of
+// source coordinates.
+void BlitMonoSource(DeviceContext& destination, const Blitter::Source& source, const RECT& area, POINT sourceOrigin,
+                    SIZE sourceSize, bool mirrorX, bool mirrorY, std::uint8_t rop,
+                    const std::uint32_t* transparentKey) {
+    MonoSourceBlitter::Job job;
+    job.source = source.pixels;
+    std::uint32_t dcColors[2];
+    if (source.takesDcColors) destination.MonoColors(dcColors);
+    job.source->MonoColors(source.takesDcColors ? dcColors : nullptr, job.colors);
+    job.target = destination.Target();
+    job.targetOffset = destination.TargetOffset();
+    job.area = area;
+    job.sourceOrigin = sourceOrigin;
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    if (mirrorX || sourceSize.cx != width || mirrorY || sourceSize.cy != height) {
+        Scratch& scratch = Buffers();
+        if (mirrorX || sourceSize.cx != width) {
+            MapCoordinates(width, sourceSize.cx, mirrorX, sourceOrigin.x, job.source->Width(), scratch.columns);
+            job.columns = &scratch.columns;
+        }
+        if (mirrorY || sourceSize.cy != height) {
+            MapCoordinates(height, sourceSize.cy, mirrorY, sourceOrigin.y, job.source->Height(), scratch.rows);
+            job.rows = &scratch.rows;
+        }
+    }
+    job.rop = rop;
+    job.transparentKey = transparentKey;
+    MonoSourceBlitter::Blit(job, destination.ClipRects());
+}
+
 }  // namespace
 
 bool Blitter::Blit(DeviceContext& destination, int x, int y, int width, int height,
                    const Source* source, int sourceX, int sourceY, int sourceWidth,
                    int sourceHeight, std::uint8_t rop, const std::uint32_t* transparentKey) {
     const DWORD code = static_cast<DWORD>(rop) << 16;
-    BlitPlan plan{};
-    plan.usesSource = RopUsesSource(code) || transparentKey != nullptr;
-    plan.usesPattern = RopUsesPattern(code) && transparentKey == nullptr;
-    plan.usesDestination = RopUsesDestination(code) || transparentKey != nullptr;
+    const bool usesSource = RopUsesSource(code) || transparentKey != nullptr;
+    const bool usesPattern = RopUsesPattern(code) && transparentKey == nullptr;
     if (width == 0 || height == 0) return true;
-    if (plan.usesSource && (source == nullptr || source->pixels == nullptr)) return false;
-    if (plan.usesSource && (sourceWidth == 0 || sourceHeight == 0)) return true;
-    if (!plan.usesSource) {
+    if (usesSource && (source == nullptr || source->pixels == nullptr)) return false;
+    if (usesSource && (sourceWidth == 0 || sourceHeight == 0)) return true;
+    if (!usesSource) {
         sourceWidth = width;
         sourceHeight = height;
     }
@@ -197,45 +226,30 @@ bool Blitter::Blit(DeviceContext& destination, int x, int y, int width, int heig
     const int destinationWidth = std::abs(width), destinationHeight = std::abs(height);
     const int sourceCols = std::abs(sourceWidth), sourceRows = std::abs(sourceHeight);
     const POINT device = destination.ToDevice(LowEnd(x, width), LowEnd(y, height));
+    const RECT area{device.x, device.y, device.x + destinationWidth, device.y + destinationHeight};
+    PixelBuffer* target = destination.Target();
+    const int sourceLeft = usesSource ? LowEnd(sourceX, sourceWidth) + source->offset.x : 0;
+    const int sourceTop = usesSource ? LowEnd(sourceY, sourceHeight) + source->offset.y : 0;
+    if (usesSource && MonoSourceBlitter::Handles(*source->pixels, *target, usesPattern)) {
+        BlitMonoSource(destination, *source, area, POINT{sourceLeft, sourceTop}, SIZE{sourceCols, sourceRows}, mirrorX,
+                       mirrorY, rop, transparentKey);
+        return true;
+    }
 
+    BlitPlan plan{};
+    plan.usesSource = usesSource;
+    plan.usesPattern = usesPattern;
+    plan.usesDestination = RopUsesDestination(code) || transparentKey != nullptr;
     plan.destination = &destination;
-    plan.target = destination.Target();
+    plan.target = target;
     plan.source = source;
     plan.rop = rop;
     plan.transparentKey = transparentKey;
-    plan.area = RECT{device.x, device.y, device.x + destinationWidth, device.y + destinationHeight};
+    plan.area = area;
     plan.offset = destination.TargetOffset();
     plan.fullColor = KeepsFullColor(*plan.target);
     plan.directTarget = plan.target->PixelFormat() == PixelBuffer::Format::Rgb32;
     const bool monoTarget = TakesDcColors(*plan.target);
-    const int sourceLeft = plan.usesSource ? LowEnd(sourceX, sourceWidth) + source->offset.x : 0;
-    const int sourceTop = plan.usesSource ? LowEnd(sourceY, sourceHeight) + source->offset.y : 0;
-
-    if (plan.usesSource && MonoSourceBlitter::Handles(*source->pixels, *plan.target, plan.usesPattern)) {
-        MonoSourceBlitter::Job job;
-        job.source = source->pixels;
-        std::uint32_t dcColors[2];
-        destination.MonoColors(dcColors);
-        job.source->MonoColors(source->takesDcColors ? dcColors : nullptr, job.colors);
-        job.target = plan.target;
-        job.targetOffset = plan.offset;
-        job.area = plan.area;
-        job.sourceOrigin = POINT{sourceLeft, sourceTop};
-        // Only a stretched or mirrored axis needs a map of source coordinates.
-        Scratch& scratch = Buffers();
-        if (mirrorX || sourceCols != destinationWidth) {
-            MapCoordinates(destinationWidth, sourceCols, mirrorX, sourceLeft, job.source->Width(), scratch.columns);
-            job.columns = &scratch.columns;
-        }
-        if (mirrorY || sourceRows != destinationHeight) {
-            MapCoordinates(destinationHeight, sourceRows, mirrorY, sourceTop, job.source->Height(), scratch.rows);
-            job.rows = &scratch.rows;
-        }
-        job.rop = rop;
-        job.transparentKey = transparentKey;
-        MonoSourceBlitter::Blit(job, destination.ClipRects());
-        return true;
-    }
 
     // A source that is the destination's own pixels is read from a copy, so overlapping
     // blits see the pixels as they were.

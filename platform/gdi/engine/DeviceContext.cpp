@@ -19,11 +19,11 @@ int Wrap(int value, int size) {
 }
 
 void RetainObject(GdiObject* object) {
-    if (object != nullptr) ObjectTable::Get().AddSelection(object);
+    if (object != nullptr) ObjectTable::AddSelection(object);
 }
 
 void ReleaseObject(GdiObject* object) {
-    if (object != nullptr) ObjectTable::Get().RemoveSelection(object);
+    if (object != nullptr) ObjectTable::RemoveSelection(object);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ DeviceContext::~DeviceContext() {
 void DeviceContext::Retain(const DcState& state) {
     if (state.bitmap != nullptr) {
         RetainObject(state.bitmap);
-        if (!ObjectTable::Get().IsStock(state.bitmap)) state.bitmap->SetSelectedInto(this);
+        if (!ObjectTable::IsStock(state.bitmap)) state.bitmap->SetSelectedInto(this);
     }
     RetainObject(state.brush);
     RetainObject(state.pen);
@@ -82,7 +82,7 @@ void DeviceContext::Release(const DcState& state) {
 
 GdiBitmap* DeviceContext::SelectBitmap(GdiBitmap* bitmap) {
     if (!IsMemory() || bitmap == nullptr) return nullptr;
-    const bool stock = ObjectTable::Get().IsStock(bitmap);
+    const bool stock = ObjectTable::IsStock(bitmap);
     // A bitmap can be selected into one DC at a time, as on the device.
     if (!stock && bitmap->SelectedInto() != nullptr && bitmap->SelectedInto() != this) return nullptr;
     GdiBitmap* previous = state_.bitmap;
@@ -140,7 +140,7 @@ bool DeviceContext::Restore(int level) {
         const DcState old = state_;
         state_ = restored;
         Release(old);
-        if (state_.bitmap != nullptr && !ObjectTable::Get().IsStock(state_.bitmap))
+        if (state_.bitmap != nullptr && !ObjectTable::IsStock(state_.bitmap))
             state_.bitmap->SetSelectedInto(this);
     }
     clipDirty_ = true;

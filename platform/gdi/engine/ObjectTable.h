@@ -36,16 +36,16 @@ public:
     }
     UINT TypeOf(const GdiObject* object) const;
     // For a live object (or null).
-    bool IsStock(const GdiObject* object) const { return object != nullptr && object->stock_; }
+    static bool IsStock(const GdiObject* object) { return object != nullptr && object->stock_; }
     // Frees the object unless it is stock or selected; false when it is unknown or selected.
     bool Delete(GdiObject* object);
     // For live objects: those a device context holds.
-    void AddSelection(GdiObject* object) { ++object->selections_; }
-    void RemoveSelection(GdiObject* object) {
+    static void AddSelection(GdiObject* object) { ++object->selections_; }
+    static void RemoveSelection(GdiObject* object) {
         if (object->selections_ > 0) --object->selections_;
     }
 
-    // -1 for an unknown index.
+    // Null for an unknown index.
     GdiObject* Stock(int index);
     GdiObject* StockBitmap();  // the 1 x 1 monochrome bitmap of new memory DCs
     // Brushes of the system colours (owned here, never freed).

@@ -40,6 +40,8 @@ public:
     void SetColorTableEntry(std::size_t index, std::uint32_t color);
 
     std::uint8_t* Row(int y) { return RowPointer(y); }
+    // From row y to row y + 1 in memory (negative for rows stored bottom first).
+    std::ptrdiff_t RowStep() const { return topDown_ ? rowBytes_ : -rowBytes_; }
     const std::uint8_t* Row(int y) const { return const_cast<PixelBuffer*>(this)->RowPointer(y); }
 
     // count pixels of row y from x, all inside the buffer. monoColors (two entries) colour the

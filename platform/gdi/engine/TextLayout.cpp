@@ -1,6 +1,7 @@
 #include "platform/gdi/engine/TextLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/gdi/Text.h"
 
@@ -14,7 +15,10 @@ const std::u32string kEllipsis = U"...";
 }  // namespace
 
 TextLayout::Marked TextLayout::StripPrefixes(const std::u32string& text, bool prefixes) {
+    if (!prefixes) return Marked{text, std::vector<bool>(text.size(), false)};
     Marked result;
+    result.text.reserve(text.size());
+    result.underlined.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (prefixes && text[i] == U'&') {
             if (i + 1 >= text.size()) break;  // a lone prefix at the end draws nothing
@@ -29,8 +33,12 @@ TextLayout::Marked TextLayout::StripPrefixes(const std::u32string& text, bool pr
     return result;
 }
 
-std::vector<TextLayout::Marked> TextLayout::SplitLines(const Marked& text, bool singleLine) {
+std::vector<TextLayout::Marked> TextLayout::SplitLines(Marked text, bool singleLine) {
     std::vector<Marked> lines(1);
+    if (text.text.find_first_of(U"\r\n") == std::u32string::npos) {
+        lines.back() = std::move(text);
+        return lines;
+    }
     for (std::size_t i = 0; i < text.text.size(); ++i) {
         const char32_t c = text.text[i];
         if (c == U'\r' || c == U'\n') {
@@ -116,9 +124,9 @@ void TextLayout::BreakWords(const Marked& line, GdiFont& font, int width, std::v
     }
 }
 
-TextLayout::Line TextLayout::Measured(const Marked& marked, GdiFont& font) {
+TextLayout::Line TextLayout::Measured(Marked&& marked, GdiFont& font) {
     Line line;
-    line.text = marked.text;
+    line.text = std::move(marked.text);
     for (std::size_t i = 0; i < marked.underlined.size(); ++i)
         if (marked.underlined[i]) line.underline.push_back(i);
     for (char32_t c : line.text) line.width += font.Advance(c);
@@ -139,16 +147,16 @@ void TextLayout::AddEllipsis(Line& line, GdiFont& font, int width) {
 }
 
 std::vector<TextLayout::Line> TextLayout::Format(GdiFont& font, const std::u32string& text, UINT format, int width) {
-    const Marked marked = StripPrefixes(text, (format & DT_NOPREFIX) == 0);
-    std::vector<Marked> lines = SplitLines(marked, (format & DT_SINGLELINE) != 0);
+    std::vector<Marked> lines =
+        SplitLines(StripPrefixes(text, (format & DT_NOPREFIX) == 0), (format & DT_SINGLELINE) != 0);
     std::vector<Line> result;
     for (Marked& line : lines) {
         if (format & DT_EXPANDTABS) ExpandTabs(line, font);
         std::vector<Marked> pieces;
         if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && width > 0) BreakWords(line, font, width, pieces);
-        else pieces.push_back(line);
-        for (const Marked& piece : pieces) {
-            result.push_back(Measured(piece, font));
+        else pieces.push_back(std::move(line));
+        for (Marked& piece : pieces) {
+            result.push_back(Measured(std::move(piece), font));
             if (format & DT_END_ELLIPSIS) AddEllipsis(result.back(), font, width);
         }
     }

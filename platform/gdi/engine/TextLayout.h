@@ -26,11 +26,11 @@ private:
         std::vector<bool> underlined;
     };
     static Marked StripPrefixes(const std::u32string& text, bool prefixes);
-    static std::vector<Marked> SplitLines(const Marked& text, bool singleLine);
+    static std::vector<Marked> SplitLines(Marked text, bool singleLine);
     static void ExpandTabs(Marked& line, GdiFont& font);
     static void BreakWords(const Marked& line, GdiFont& font, int width, std::vector<Marked>& out);
     static void AddEllipsis(Line& line, GdiFont& font, int width);
-    static Line Measured(const Marked& marked, GdiFont& font);
+    static Line Measured(Marked&& marked, GdiFont& font);
 };
 
 }  // namespace wce

@@ -26,6 +26,27 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) 
     return result;
 }
 
+// On 32-bit pixels, in place, as a row read and written back would be: a row that changes is
+// stored whole, without the high byte.
+void BlendInPlace(PixelBuffer& target, POINT offset, const GdiFont::Glyph& glyph, int left, int top,
+                  std::uint32_t color, const RECT& cut) {
+    const int n = cut.right - cut.left;
+    for (int y = cut.top; y < cut.bottom; ++y) {
+        const std::uint8_t* coverage =
+            glyph.coverage.data() + static_cast<std::size_t>(y - top) * glyph.width + (cut.left - left);
+        std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(target.Row(y + offset.y)) + cut.left + offset.x;
+        bool changed = false;
+        for (int i = 0; i < n; ++i) {
+            const unsigned c = coverage[i];
+            if (c == 0) continue;
+            pixels[i] = c == 255 ? color : Blend(pixels[i], color, c);
+            changed = true;
+        }
+        if (changed)
+            for (int i = 0; i < n; ++i) pixels[i] &= 0xFFFFFF;
+    }
+}
+
 void DrawGlyph(DeviceContext& dc, const GdiFont::Glyph& glyph, int left, int top, std::uint32_t color,
                const RECT& area) {
     const RECT box{left, top, left + glyph.width, top + glyph.height};
@@ -34,6 +55,10 @@ void DrawGlyph(DeviceContext& dc, const GdiFont::Glyph& glyph, int left, int top
     PixelBuffer* target = dc.Target();
     const POINT offset = dc.TargetOffset();
     const int n = cut.right - cut.left;
+    if (target->PixelFormat() == PixelBuffer::Format::Rgb32) {
+        BlendInPlace(*target, offset, glyph, left, top, color, cut);
+        return;
+    }
     thread_local std::vector<std::uint32_t> row;
     row.resize(static_cast<std::size_t>(n));
     for (int y = cut.top; y < cut.bottom; ++y) {
