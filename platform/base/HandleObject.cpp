@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_set>
 
 namespace wce {
@@ -22,34 +23,37 @@ LiveHandles& Live()
     return live;
 }
 
-// The handles this thread last found live, so that reads that alternate between a few open files
-// (an index and its text) skip the lock. The answers hold while no handle has been closed since.
+// The handles this thread last found live, with their types, so that reads that alternate
+// between a few open files (an index and its text) skip the lock and the object. The answers
+// hold while no handle has been closed since.
 struct RecentLiveHandles {
     static constexpr std::size_t kSize = 8;
     const HandleObject* handles[kSize] = {};
+    const std::type_info* types[kSize] = {};
     std::uint64_t closedCount = 0;
     std::size_t next = 0;
 
-    bool Holds(const HandleObject* handle, std::uint64_t closed) const
+    const std::type_info* TypeOf(const HandleObject* handle, std::uint64_t closed) const
     {
         if (closed != closedCount) {
-            return false;
+            return nullptr;
         }
-        for (const HandleObject* known : handles) {
-            if (known == handle) {
-                return true;
+        for (std::size_t i = 0; i < kSize; ++i) {
+            if (handles[i] == handle) {
+                return types[i];
             }
         }
-        return false;
+        return nullptr;
     }
 
-    void Remember(const HandleObject* handle, std::uint64_t closed)
+    void Remember(const HandleObject* handle, const std::type_info* type, std::uint64_t closed)
     {
         if (closed != closedCount) {
             *this = RecentLiveHandles{};
             closedCount = closed;
         }
         handles[next] = handle;
+        types[next] = type;
         next = (next + 1) % kSize;
     }
 };
@@ -74,19 +78,25 @@ HandleObject::~HandleObject()
 
 bool IsLiveHandle(HANDLE handle)
 {
+    return LiveHandleType(handle) != nullptr;
+}
+
+const std::type_info* LiveHandleType(HANDLE handle)
+{
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-        return false;
+        return nullptr;
     }
     LiveHandles& live = Live();
-    if (t_recentLive.Holds(handle, live.closedCount.load(std::memory_order_acquire))) {
-        return true;
+    if (const std::type_info* type = t_recentLive.TypeOf(handle, live.closedCount.load(std::memory_order_acquire))) {
+        return type;
     }
     std::lock_guard guard(live.lock);
     if (live.objects.count(handle) == 0) {
-        return false;
+        return nullptr;
     }
-    t_recentLive.Remember(handle, live.closedCount.load(std::memory_order_relaxed));
-    return true;
+    const std::type_info* type = &typeid(*handle);
+    t_recentLive.Remember(handle, type, live.closedCount.load(std::memory_order_relaxed));
+    return type;
 }
 
 }  // namespace wce

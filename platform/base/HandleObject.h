@@ -21,6 +21,9 @@ struct HandleObject {
 // True when handle is an object of the layer that has not been closed yet.
 bool IsLiveHandle(HANDLE handle);
 
+// The type of the live handle's object, or nullptr when handle is not live.
+const std::type_info* LiveHandleType(HANDLE handle);
+
 // The live handle as the given object type, or nullptr (with ERROR_INVALID_HANDLE set). T is
 // HandleObject (any handle) or a final class, so that the type test is one comparison: file
 // reads call this on every seek and read.
@@ -29,10 +32,10 @@ T* HandleAs(HANDLE handle)
 {
     static_assert(std::is_same_v<T, HandleObject> || std::is_final_v<T>, "handle types are final classes");
     T* object = nullptr;
-    if (IsLiveHandle(handle)) {
+    if (const std::type_info* type = LiveHandleType(handle); type != nullptr) {
         if constexpr (std::is_same_v<T, HandleObject>) {
             object = handle;
-        } else if (typeid(*handle) == typeid(T)) {
+        } else if (*type == typeid(T)) {
             object = static_cast<T*>(handle);
         }
     }

@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <string_view>
 
+#include "platform/base/WideString.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileObject.h"
 #include "platform/files/Files.h"
 #include "platform/files/HostError.h"
 #include "platform/files/OpenFileTable.h"
+#include "platform/files/ResolutionCache.h"
+#include "platform/system/System.h"
 
 namespace wce {
 namespace {
@@ -27,20 +32,25 @@ HANDLE FailHandle(LONG error)
 
 // Reads of a file opened for reading only, that nobody may write while it is open, come from a
 // mapping. A handle that lets others write reads through the file, since the file may change.
-bool ServedByMapping(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD disposition)
+bool MappableRequest(DWORD access, DWORD shareMode, DWORD disposition)
 {
-    return resolved.exists && S_ISREG(resolved.info.st_mode) && access == GENERIC_READ &&
-           (shareMode & FILE_SHARE_WRITE) == 0 && (disposition == OPEN_EXISTING || disposition == OPEN_ALWAYS);
+    return access == GENERIC_READ && (shareMode & FILE_SHARE_WRITE) == 0 &&
+           (disposition == OPEN_EXISTING || disposition == OPEN_ALWAYS);
 }
 
-// Caller holds the open-file table's lock.
-HANDLE OpenMapped(const ResolvedPath& resolved, DWORD access, DWORD shareMode)
+bool ServedByMapping(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD disposition)
+{
+    return resolved.exists && S_ISREG(resolved.info.st_mode) && MappableRequest(access, shareMode, disposition);
+}
+
+// Caller holds the open-file table's lock. hostInfo is a stat of host.
+HANDLE OpenMapped(const char* host, const struct stat& hostInfo, DWORD access, DWORD shareMode)
 {
     OpenFileTable& table = OpenFileTable::Instance();
-    FileVersion version = FileVersionOf(resolved.info);
+    FileVersion version = FileVersionOf(hostInfo);
     std::shared_ptr<const MappedFile> mapping = MappingCache::Instance().Find(version);
     if (!mapping) {
-        int fd = open(resolved.host.c_str(), O_RDONLY | O_CLOEXEC);
+        int fd = open(host, O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             return FailHandle(ErrorFromErrno(errno));
         }
@@ -64,6 +74,46 @@ HANDLE OpenMapped(const ResolvedPath& resolved, DWORD access, DWORD shareMode)
     auto* file = new FileObject(-1, std::move(mapping), access);
     table.Add(version.id, file, access, shareMode);
     return file;
+}
+
+DWORD MappedOpenResult(DWORD disposition)
+{
+    return static_cast<DWORD>(disposition == OPEN_ALWAYS ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+}
+
+// A read-only open of a path that named a file before: one stat of the remembered host path.
+// False when nothing is remembered or it no longer holds; the caller then resolves the path.
+bool OpenRemembered(std::u16string_view path, DWORD access, DWORD shareMode, DWORD disposition, HANDLE& file)
+{
+    ResolutionCache& cache = ResolutionCache::Instance();
+    ResolutionCache::HostBuffer host;
+    if (!cache.Find(path, device::Root().native(), host)) {
+        return false;
+    }
+    struct stat info {};
+    if (stat(host, &info) != 0 || !S_ISREG(info.st_mode)) {
+        cache.Forget(path);
+        return false;
+    }
+    std::lock_guard guard(OpenFileTable::Instance().Lock());
+    file = OpenMapped(host, info, access, shareMode);
+    if (file == INVALID_HANDLE_VALUE) {
+        cache.Forget(path);  // let the full resolution decide, and report
+        return false;
+    }
+    SetLastError(MappedOpenResult(disposition));
+    return true;
+}
+
+// Remembers the resolution of a path under the root that was just opened through a mapping.
+void RememberResolution(std::u16string_view path, const std::string& root, const ResolvedPath& resolved,
+                        std::uint64_t generation)
+{
+    bool underRoot = resolved.host.size() > root.size() && resolved.host.compare(0, root.size(), root) == 0 &&
+                     resolved.host[root.size()] == '/';
+    if (!resolved.onStorageCard && underRoot) {
+        ResolutionCache::Instance().Remember(path, root, resolved.host, generation);
+    }
 }
 
 int OpenFlags(DWORD access)
@@ -92,6 +142,9 @@ HANDLE OpenThroughFile(const ResolvedPath& resolved, DWORD access, DWORD shareMo
             fd = open(resolved.host.c_str(), O_PATH | O_CLOEXEC);  // a handle for size queries only
         }
     }
+    if (created) {
+        ResolutionCache::Instance().Clear();  // a new name under the root
+    }
     if (fd < 0) {
         return FailHandle(ErrorFromErrno(errno));
     }
@@ -108,6 +161,7 @@ HANDLE OpenThroughFile(const ResolvedPath& resolved, DWORD access, DWORD shareMo
     bool truncates = !created && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING);
     if ((access & GENERIC_WRITE) != 0 || truncates) {
         MappingCache::Instance().Forget(id);
+        ResolutionCache::Instance().Clear();
     }
     if (truncates) {
         int truncated = (access & GENERIC_WRITE) != 0 ? ftruncate(fd, 0) : truncate(resolved.host.c_str(), 0);
@@ -137,6 +191,14 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*
         (disposition == TRUNCATE_EXISTING && (access & GENERIC_WRITE) == 0)) {
         return FailHandle(ERROR_INVALID_PARAMETER);
     }
+    bool mappable = path != nullptr && MappableRequest(access, shareMode, disposition);
+    std::u16string_view pathText = path != nullptr ? std::u16string_view(path, wcslen(path)) : std::u16string_view();
+    HANDLE remembered = INVALID_HANDLE_VALUE;
+    if (mappable && OpenRemembered(pathText, access, shareMode, disposition, remembered)) {
+        return remembered;
+    }
+    std::uint64_t generation = ResolutionCache::Instance().Generation();
+    std::string root = mappable ? device::Root().native() : std::string();
     ResolvedPath resolved;
     if (!ResolveDevicePath(path, resolved)) {
         return INVALID_HANDLE_VALUE;
@@ -160,9 +222,10 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*
 
     std::lock_guard guard(OpenFileTable::Instance().Lock());
     if (ServedByMapping(resolved, access, shareMode, disposition)) {
-        HANDLE file = OpenMapped(resolved, access, shareMode);
+        HANDLE file = OpenMapped(resolved.host.c_str(), resolved.info, access, shareMode);
         if (file != INVALID_HANDLE_VALUE) {
-            SetLastError(static_cast<DWORD>(disposition == OPEN_ALWAYS ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS));
+            RememberResolution(pathText, root, resolved, generation);
+            SetLastError(MappedOpenResult(disposition));
         }
         return file;
     }

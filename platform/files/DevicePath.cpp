@@ -208,6 +208,7 @@ bool ResolveDevicePath(LPCWSTR devicePath, ResolvedPath& resolved, Wildcards wil
         for (std::size_t card = 0; card < cards.size(); ++card) {
             if (EqualsIgnoringCase(components[0], device::StorageCardName(card))) {
                 resolved.host = cards[card].string();
+                resolved.onStorageCard = true;
                 first = 1;
                 break;
             }

@@ -14,6 +14,7 @@ struct ResolvedPath {
     bool exists = false;        // host names an existing file or folder (info is filled)
     bool parentExists = false;  // the folder that holds the last component exists
     bool isVolumeRoot = false;  // "\" or a storage card's root
+    bool onStorageCard = false;
     struct stat info {};
 };
 

@@ -14,6 +14,7 @@
 #include "platform/files/HostError.h"
 #include "platform/files/MappedFile.h"
 #include "platform/files/OpenFileTable.h"
+#include "platform/files/ResolutionCache.h"
 #include "platform/system/System.h"
 
 namespace wce {
@@ -59,6 +60,13 @@ BOOL CopyAcross(const std::string& from, const std::string& to)
     return TRUE;
 }
 
+// Names under the root may have changed: remembered resolutions go (the last error stays).
+BOOL AfterChange(BOOL result)
+{
+    ResolutionCache::Instance().Clear();
+    return result;
+}
+
 }  // namespace
 
 BOOL CreateDirectory(LPCWSTR path, void* /*security*/)
@@ -73,7 +81,7 @@ BOOL CreateDirectory(LPCWSTR path, void* /*security*/)
     if (!resolved.parentExists) {
         return Fail(ERROR_PATH_NOT_FOUND);
     }
-    return mkdir(resolved.host.c_str(), 0777) == 0 ? TRUE : FailFromErrno();
+    return AfterChange(mkdir(resolved.host.c_str(), 0777) == 0 ? TRUE : FailFromErrno());
 }
 
 BOOL RemoveDirectory(LPCWSTR path)
@@ -88,7 +96,7 @@ BOOL RemoveDirectory(LPCWSTR path)
     if (resolved.isVolumeRoot || !S_ISDIR(resolved.info.st_mode)) {
         return Fail(resolved.isVolumeRoot ? ERROR_ACCESS_DENIED : ERROR_DIRECTORY);
     }
-    return rmdir(resolved.host.c_str()) == 0 ? TRUE : FailFromErrno();
+    return AfterChange(rmdir(resolved.host.c_str()) == 0 ? TRUE : FailFromErrno());
 }
 
 BOOL DeleteFile(LPCWSTR path)
@@ -107,7 +115,7 @@ BOOL DeleteFile(LPCWSTR path)
         return Fail(ERROR_SHARING_VIOLATION);
     }
     MappingCache::Instance().Forget(FileIdOf(resolved.info));
-    return unlink(resolved.host.c_str()) == 0 ? TRUE : FailFromErrno();
+    return AfterChange(unlink(resolved.host.c_str()) == 0 ? TRUE : FailFromErrno());
 }
 
 BOOL MoveFile(LPCWSTR existing, LPCWSTR target)
@@ -141,12 +149,12 @@ BOOL MoveFile(LPCWSTR existing, LPCWSTR target)
         targetHost = to.host.substr(0, slash + 1) + ToUtf8(LastComponent(target));
     }
     if (std::rename(from.host.c_str(), targetHost.c_str()) == 0) {
-        return TRUE;
+        return AfterChange(TRUE);
     }
     if (errno == EXDEV && !S_ISDIR(from.info.st_mode)) {
-        return CopyAcross(from.host, targetHost);
+        return AfterChange(CopyAcross(from.host, targetHost));
     }
-    return FailFromErrno();
+    return AfterChange(FailFromErrno());
 }
 
 DWORD GetFileAttributes(LPCWSTR path)

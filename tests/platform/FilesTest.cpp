@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Windows.h"
@@ -388,4 +389,82 @@ TEST_F(FilesTest, FoldersDeletingMovingAndAttributes)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     EXPECT_TRUE(RemoveDirectory(u"\\My Documents"));
     EXPECT_EQ(GetFileAttributes(u"\\My Documents"), INVALID_FILE_ATTRIBUTES);
+}
+
+// Reopening a path skips the case matching done the first time; these are the ways the remembered
+// host file could go stale.
+TEST_F(FilesTest, ReopeningAPathFollowsFilesReplacedRenamedOrRecreatedSinceTheFirstOpen)
+{
+    // Replaced on the host by rename while a handle is still open: that handle keeps what it
+    // opened, a new open reads the new file.
+    WriteHostFile(Root() / "Dics" / "Words.idx", "first");
+    HANDLE before = Open(u"\\dics\\words.idx", GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_NE(before, INVALID_HANDLE_VALUE);
+    WriteHostFile(Root() / "Dics" / "Words.new", "second");
+    std::filesystem::rename(Root() / "Dics" / "Words.new", Root() / "Dics" / "Words.idx");
+    HANDLE after = Open(u"\\dics\\words.idx", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(after), "second");
+    EXPECT_EQ(ReadAll(before), "first");
+    CloseHandle(before);
+    CloseHandle(after);
+
+    // Deleted through the layer and made again with other case.
+    ASSERT_TRUE(DeleteFile(u"\\dics\\words.idx"));
+    EXPECT_EQ(Open(u"\\dics\\words.idx", GENERIC_READ, FILE_SHARE_READ), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    HANDLE writer = Open(u"\\DICS\\WORDS.IDX", GENERIC_WRITE, 0, CREATE_NEW);
+    ASSERT_TRUE(Write(writer, "third"));
+    CloseHandle(writer);
+    HANDLE file = Open(u"\\dics\\words.idx", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(file), "third");
+    CloseHandle(file);
+
+    // Deleted on the host and made again there with other case.
+    std::filesystem::remove(Root() / "Dics" / "WORDS.IDX");
+    WriteHostFile(Root() / "Dics" / "words.IDX", "fourth");
+    file = Open(u"\\dics\\words.idx", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(file), "fourth");
+    CloseHandle(file);
+
+    // The folder renamed through the layer, and a new folder of that name in other case.
+    ASSERT_TRUE(MoveFile(u"\\dics", u"\\Old"));
+    ASSERT_TRUE(CreateDirectory(u"\\DICS", nullptr));
+    writer = Open(u"\\DICS\\words.idx", GENERIC_WRITE, 0, CREATE_NEW);
+    ASSERT_TRUE(Write(writer, "fifth"));
+    CloseHandle(writer);
+    file = Open(u"\\dics\\words.idx", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(file), "fifth");
+    CloseHandle(file);
+    file = Open(u"\\old\\words.idx", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(file), "fourth");
+    CloseHandle(file);
+}
+
+TEST_F(FilesTest, ReopeningAPathUnderAnotherRootOpensThatRootsFile)
+{
+    std::filesystem::path other = HostFolder("other-root");
+    WriteHostFile(Root() / "Data" / "a.dic", "this root");
+    WriteHostFile(other / "Data" / "a.dic", "other root");
+    for (const auto& [root, expected] : {std::pair{Root(), "this root"}, std::pair{other, "other root"},
+                                         std::pair{Root(), "this root"}}) {
+        device::SetRoot(root);
+        HANDLE file = Open(u"\\Data\\a.dic", GENERIC_READ, FILE_SHARE_READ);
+        EXPECT_EQ(ReadAll(file), expected) << root;
+        CloseHandle(file);
+    }
+}
+
+TEST_F(FilesTest, AChangeThroughTheLayerDropsRememberedPaths)
+{
+    // The first open finds "A.txt" by matching case; then a file named exactly as written
+    // appears on the host, which a full resolution prefers.
+    WriteHostFile(Root() / "A.txt", "other case");
+    HANDLE file = Open(u"\\a.txt", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(file), "other case");
+    CloseHandle(file);
+    WriteHostFile(Root() / "a.txt", "as written");
+    ASSERT_TRUE(CreateDirectory(u"\\Elsewhere", nullptr));
+    file = Open(u"\\a.txt", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_EQ(ReadAll(file), "as written");
+    CloseHandle(file);
 }
