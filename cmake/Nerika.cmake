@@ -71,7 +71,8 @@ function(nerika_add_test_suite name)
     NERIKA_BINARY_DIR="${PROJECT_BINARY_DIR}"
     NERIKA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # NO_PRETTY_VALUES keeps parameter dumps out of the test names.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "NERIKA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
