@@ -9,13 +9,13 @@
 #include "core/SearchFolders.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
-#include "tests/platform/TempDevice.h"
+#include "tests/support/TemporaryDeviceTest.h"
 
 using namespace wce;
 
 namespace {
 
-class DataFilesTest : public TempDevice {
+class DataFilesTest : public TemporaryDeviceTest {
 protected:
     void CreateSettingsKey() { ASSERT_TRUE(m_key.Create(HKEY_CURRENT_USER, kSettingsKey)); }
     void SetString(const char16_t* name, const std::u16string& value) { ASSERT_TRUE(m_key.SetString(name, value.c_str())); }

@@ -8,13 +8,13 @@
 #include "core/SearchFolders.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
-#include "tests/platform/TempDevice.h"
+#include "tests/support/TemporaryDeviceTest.h"
 
 using namespace wce;
 
 namespace {
 
-class SettingsTest : public TempDevice {
+class SettingsTest : public TemporaryDeviceTest {
 protected:
     // The settings key as installation leaves it: present, and empty unless values are added.
     void CreateSettingsKey()

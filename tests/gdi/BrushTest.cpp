@@ -4,7 +4,6 @@
 namespace {
 
 using namespace wce;
-using gdi_test::DibCanvas;
 
 constexpr COLORREF kMark = RGB(255, 0, 0);
 constexpr COLORREF kPlain = RGB(0, 0, 255);
@@ -12,8 +11,8 @@ constexpr COLORREF kPlain = RGB(0, 0, 255);
 // A pattern of width x height whose only mark is its (0, 0) pixel.
 UniqueBrush MarkedPattern(int width, int height) {
     DibCanvas pattern(width, height, kPlain);
-    pattern.set(0, 0, kMark);
-    return UniqueBrush(CreatePatternBrush(pattern.bitmap()));
+    pattern.Set(0, 0, kMark);
+    return UniqueBrush(CreatePatternBrush(pattern.Bitmap()));
 }
 
 struct OriginCase {
@@ -29,14 +28,14 @@ TEST_P(PatternOrigin, MarkRepeatsFromTheOrigin) {
     UniqueBrush brush = MarkedPattern(c.patternWidth, c.patternHeight);
     ASSERT_NE(brush, nullptr);
     DibCanvas canvas(24, 20, RGB(0, 0, 0));
-    SetBrushOrgEx(canvas.dc(), c.origin.x, c.origin.y, nullptr);
+    SetBrushOrgEx(canvas.Dc(), c.origin.x, c.origin.y, nullptr);
     const RECT all{0, 0, 24, 20};
-    ASSERT_TRUE(FillRect(canvas.dc(), &all, brush.get()));
+    ASSERT_TRUE(FillRect(canvas.Dc(), &all, brush.get()));
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 24; ++x) {
             const int px = ((x - c.origin.x) % c.patternWidth + c.patternWidth) % c.patternWidth;
             const int py = ((y - c.origin.y) % c.patternHeight + c.patternHeight) % c.patternHeight;
-            ASSERT_EQ(canvas.at(x, y), (px == 0 && py == 0) ? kMark : kPlain) << x << "," << y;
+            ASSERT_EQ(canvas.At(x, y), (px == 0 && py == 0) ? kMark : kPlain) << x << "," << y;
         }
 }
 
@@ -49,16 +48,16 @@ TEST(PatternBrush, CopiesTheBitmapSoItMayBeDeleted) {
     HBRUSH brush;
     {
         DibCanvas pattern(2, 2, kPlain);
-        pattern.set(1, 1, kMark);
-        brush = CreatePatternBrush(pattern.bitmap());
+        pattern.Set(1, 1, kMark);
+        brush = CreatePatternBrush(pattern.Bitmap());
     }
     UniqueBrush owned(brush);
     DibCanvas canvas(4, 4);
     const RECT all{0, 0, 4, 4};
-    FillRect(canvas.dc(), &all, brush);
-    EXPECT_EQ(canvas.at(1, 1), kMark);
-    EXPECT_EQ(canvas.at(3, 3), kMark);
-    EXPECT_EQ(canvas.at(2, 2), kPlain);
+    FillRect(canvas.Dc(), &all, brush);
+    EXPECT_EQ(canvas.At(1, 1), kMark);
+    EXPECT_EQ(canvas.At(3, 3), kMark);
+    EXPECT_EQ(canvas.At(2, 2), kPlain);
 }
 
 TEST(PatternBrush, MonochromePatternUsesTextAndBackgroundColours) {
@@ -66,23 +65,23 @@ TEST(PatternBrush, MonochromePatternUsesTextAndBackgroundColours) {
     UniqueBitmap mono(CreateBitmap(2, 1, 1, 1, rows));
     UniqueBrush brush(CreatePatternBrush(mono.get()));
     DibCanvas canvas(4, 1);
-    SetTextColor(canvas.dc(), RGB(10, 0, 0));
-    SetBkColor(canvas.dc(), RGB(0, 20, 0));
+    SetTextColor(canvas.Dc(), RGB(10, 0, 0));
+    SetBkColor(canvas.Dc(), RGB(0, 20, 0));
     const RECT all{0, 0, 4, 1};
-    FillRect(canvas.dc(), &all, brush.get());
-    EXPECT_EQ(canvas.at(0, 0), RGB(0, 20, 0));
-    EXPECT_EQ(canvas.at(1, 0), RGB(10, 0, 0));
+    FillRect(canvas.Dc(), &all, brush.get());
+    EXPECT_EQ(canvas.At(0, 0), RGB(0, 20, 0));
+    EXPECT_EQ(canvas.At(1, 0), RGB(10, 0, 0));
 }
 
 TEST(PatternBrush, BrushOriginIsRestoredWithTheState) {
     DibCanvas canvas(2, 2);
-    const int level = SaveDC(canvas.dc());
+    const int level = SaveDC(canvas.Dc());
     POINT previous{};
-    SetBrushOrgEx(canvas.dc(), 4, 5, &previous);
+    SetBrushOrgEx(canvas.Dc(), 4, 5, &previous);
     EXPECT_EQ(previous.x, 0);
-    RestoreDC(canvas.dc(), level);
+    RestoreDC(canvas.Dc(), level);
     POINT origin{};
-    GetBrushOrgEx(canvas.dc(), &origin);
+    GetBrushOrgEx(canvas.Dc(), &origin);
     EXPECT_EQ(origin.x, 0);
     EXPECT_EQ(origin.y, 0);
 }
@@ -90,15 +89,15 @@ TEST(PatternBrush, BrushOriginIsRestoredWithTheState) {
 TEST(FillRect, SystemColourIndexPlusOneStandsForItsBrush) {
     DibCanvas canvas(2, 2, RGB(9, 9, 9));
     const RECT all{0, 0, 2, 2};
-    FillRect(canvas.dc(), &all, reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_HIGHLIGHT + 1)));
-    EXPECT_EQ(canvas.at(0, 0), GetSysColor(COLOR_HIGHLIGHT));
+    FillRect(canvas.Dc(), &all, reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_HIGHLIGHT + 1)));
+    EXPECT_EQ(canvas.At(0, 0), GetSysColor(COLOR_HIGHLIGHT));
 }
 
 TEST(FillRect, PaintsRightAndBottomExclusive) {
     DibCanvas canvas(5, 5, RGB(0, 0, 0));
     UniqueBrush brush(CreateSolidBrush(kMark));
     const RECT box{1, 1, 3, 4};
-    FillRect(canvas.dc(), &box, brush.get());
+    FillRect(canvas.Dc(), &box, brush.get());
     EXPECT_EQ(canvas.BoundsNot(RGB(0, 0, 0)).right, 3);
     EXPECT_EQ(canvas.BoundsNot(RGB(0, 0, 0)).bottom, 4);
     EXPECT_EQ(canvas.CountNot(RGB(0, 0, 0)), 6);

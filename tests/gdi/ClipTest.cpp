@@ -6,7 +6,6 @@
 namespace {
 
 using namespace wce;
-using gdi_test::DibCanvas;
 
 constexpr COLORREF kPaint = RGB(255, 0, 0);
 constexpr COLORREF kBlank = RGB(255, 255, 255);
@@ -22,87 +21,87 @@ bool Same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
 TEST(Clip, ClipBoxOfAFreshMemoryDCIsItsBitmap) {
     DibCanvas canvas(30, 20);
     RECT box{};
-    EXPECT_EQ(GetClipBox(canvas.dc(), &box), SIMPLEREGION);
+    EXPECT_EQ(GetClipBox(canvas.Dc(), &box), SIMPLEREGION);
     EXPECT_TRUE(Same(box, RECT{0, 0, 30, 20}));
 }
 
 TEST(Clip, IntersectionsOnlyNarrow) {
     DibCanvas canvas(30, 20);
-    IntersectClipRect(canvas.dc(), 5, 5, 25, 15);
-    IntersectClipRect(canvas.dc(), 0, 0, 100, 100);  // wider: no change
-    IntersectClipRect(canvas.dc(), 10, 0, 40, 12);
+    IntersectClipRect(canvas.Dc(), 5, 5, 25, 15);
+    IntersectClipRect(canvas.Dc(), 0, 0, 100, 100);  // wider: no change
+    IntersectClipRect(canvas.Dc(), 10, 0, 40, 12);
     RECT box{};
-    GetClipBox(canvas.dc(), &box);
+    GetClipBox(canvas.Dc(), &box);
     EXPECT_TRUE(Same(box, RECT{10, 5, 25, 12}));
-    PaintAll(canvas.dc(), 30, 20);
+    PaintAll(canvas.Dc(), 30, 20);
     EXPECT_TRUE(Same(canvas.BoundsNot(kBlank), RECT{10, 5, 25, 12}));
     EXPECT_EQ(canvas.CountNot(kBlank), 15 * 7);
 }
 
 TEST(Clip, DisjointIntersectionLeavesNothing) {
     DibCanvas canvas(10, 10);
-    IntersectClipRect(canvas.dc(), 0, 0, 3, 3);
-    EXPECT_EQ(IntersectClipRect(canvas.dc(), 5, 5, 8, 8), NULLREGION);
+    IntersectClipRect(canvas.Dc(), 0, 0, 3, 3);
+    EXPECT_EQ(IntersectClipRect(canvas.Dc(), 5, 5, 8, 8), NULLREGION);
     RECT box{1, 1, 1, 1};
-    EXPECT_EQ(GetClipBox(canvas.dc(), &box), NULLREGION);
+    EXPECT_EQ(GetClipBox(canvas.Dc(), &box), NULLREGION);
     EXPECT_TRUE(IsRectEmpty(&box));
-    PaintAll(canvas.dc(), 10, 10);
+    PaintAll(canvas.Dc(), 10, 10);
     EXPECT_EQ(canvas.CountNot(kBlank), 0);
 }
 
 TEST(Clip, ExcludedRectangleStaysUnpainted) {
     DibCanvas canvas(10, 10);
-    EXPECT_EQ(ExcludeClipRect(canvas.dc(), 2, 2, 5, 5), COMPLEXREGION);
-    PaintAll(canvas.dc(), 10, 10);
-    EXPECT_EQ(canvas.at(3, 3), kBlank);
-    EXPECT_EQ(canvas.at(5, 5), kPaint);
+    EXPECT_EQ(ExcludeClipRect(canvas.Dc(), 2, 2, 5, 5), COMPLEXREGION);
+    PaintAll(canvas.Dc(), 10, 10);
+    EXPECT_EQ(canvas.At(3, 3), kBlank);
+    EXPECT_EQ(canvas.At(5, 5), kPaint);
     EXPECT_EQ(canvas.CountNot(kBlank), 100 - 9);
 }
 
 TEST(Clip, ClipOfAMemoryDCHoldsForALargerBitmapSelectedLater) {
     DibCanvas small(4, 4);
-    ExcludeClipRect(small.dc(), 0, 0, 2, 2);
+    ExcludeClipRect(small.Dc(), 0, 0, 2, 2);
     UniqueBitmap large(CreateBitmap(10, 10, 1, 32, nullptr));
-    const HGDIOBJ previous = SelectObject(small.dc(), large.get());
+    const HGDIOBJ previous = SelectObject(small.Dc(), large.get());
     RECT box{};
-    EXPECT_EQ(GetClipBox(small.dc(), &box), COMPLEXREGION);
+    EXPECT_EQ(GetClipBox(small.Dc(), &box), COMPLEXREGION);
     EXPECT_TRUE(Same(box, RECT{0, 0, 10, 10}));
-    EXPECT_EQ(SetPixel(small.dc(), 1, 1, kPaint), CLR_INVALID);
-    EXPECT_EQ(SetPixel(small.dc(), 8, 8, kPaint), kPaint);
-    SelectObject(small.dc(), previous);
+    EXPECT_EQ(SetPixel(small.Dc(), 1, 1, kPaint), CLR_INVALID);
+    EXPECT_EQ(SetPixel(small.Dc(), 8, 8, kPaint), kPaint);
+    SelectObject(small.Dc(), previous);
 }
 
 TEST(Clip, SavedStateBringsTheWiderClipBack) {
     DibCanvas canvas(10, 10);
-    const int level = SaveDC(canvas.dc());
-    IntersectClipRect(canvas.dc(), 0, 0, 2, 2);
-    RestoreDC(canvas.dc(), level);
+    const int level = SaveDC(canvas.Dc());
+    IntersectClipRect(canvas.Dc(), 0, 0, 2, 2);
+    RestoreDC(canvas.Dc(), level);
     RECT box{};
-    GetClipBox(canvas.dc(), &box);
+    GetClipBox(canvas.Dc(), &box);
     EXPECT_TRUE(Same(box, RECT{0, 0, 10, 10}));
 }
 
 TEST(Clip, SelectedRegionIsCopiedAndNeverReachesOutsideTheBitmap) {
     DibCanvas canvas(10, 10);
     UniqueRegion region(CreateRectRgn(-5, 4, 50, 6));
-    EXPECT_EQ(SelectClipRgn(canvas.dc(), region.get()), SIMPLEREGION);
+    EXPECT_EQ(SelectClipRgn(canvas.Dc(), region.get()), SIMPLEREGION);
     SetRectRgn(region.get(), 0, 0, 1, 1);  // changing the region later does not matter
     RECT box{};
-    GetClipBox(canvas.dc(), &box);
+    GetClipBox(canvas.Dc(), &box);
     EXPECT_TRUE(Same(box, RECT{0, 4, 10, 6}));
-    SelectClipRgn(canvas.dc(), nullptr);
-    GetClipBox(canvas.dc(), &box);
+    SelectClipRgn(canvas.Dc(), nullptr);
+    GetClipBox(canvas.Dc(), &box);
     EXPECT_TRUE(Same(box, RECT{0, 0, 10, 10}));
 }
 
 TEST(Clip, ViewportOriginMovesDrawingAndTheLogicalClipBox) {
     DibCanvas canvas(10, 10);
-    SetViewportOrgEx(canvas.dc(), 3, 2, nullptr);
+    SetViewportOrgEx(canvas.Dc(), 3, 2, nullptr);
     RECT box{};
-    GetClipBox(canvas.dc(), &box);
+    GetClipBox(canvas.Dc(), &box);
     EXPECT_TRUE(Same(box, RECT{-3, -2, 7, 8}));
-    SetPixel(canvas.dc(), 0, 0, kPaint);
-    EXPECT_EQ(canvas.at(3, 2), kPaint);
+    SetPixel(canvas.Dc(), 0, 0, kPaint);
+    EXPECT_EQ(canvas.At(3, 2), kPaint);
 }
 
 TEST(SurfaceDC, DrawsInsideItsVisibleAreaAtItsOrigin) {

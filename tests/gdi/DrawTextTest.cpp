@@ -8,7 +8,6 @@
 namespace {
 
 using namespace wce;
-using gdi_test::DibCanvas;
 
 constexpr COLORREF kPaper = RGB(255, 255, 255);
 
@@ -27,9 +26,9 @@ LONG LineHeight(HDC dc) {
 // What the drawn text covers, measured by painting the text cells in opaque mode.
 RECT Cells(DibCanvas& canvas, const std::u16string& text, RECT box, UINT format) {
     canvas.Fill(kPaper);
-    SetBkMode(canvas.dc(), OPAQUE);
-    SetBkColor(canvas.dc(), RGB(0, 255, 0));
-    DrawText(canvas.dc(), text.c_str(), -1, &box, format);
+    SetBkMode(canvas.Dc(), OPAQUE);
+    SetBkColor(canvas.Dc(), RGB(0, 255, 0));
+    DrawText(canvas.Dc(), text.c_str(), -1, &box, format);
     return canvas.BoundsNot(kPaper);
 }
 
@@ -44,7 +43,7 @@ TEST_P(Alignment, SingleLinePlacedInTheRectangle) {
     DibCanvas canvas(200, 60);
     const RECT box{20, 10, 180, 50};
     const std::u16string text = u"Kanji";
-    const LONG width = Width(canvas.dc(), text), height = LineHeight(canvas.dc());
+    const LONG width = Width(canvas.Dc(), text), height = LineHeight(canvas.Dc());
     const UINT format = GetParam().format | DT_SINGLELINE;
     const RECT cells = Cells(canvas, text, box, format);
     LONG left = box.left;
@@ -88,13 +87,13 @@ TEST(WordBreak, BreaksAfterTheLastWordThatFits) {
     std::u16string text;
     for (const auto& word : words) text += (text.empty() ? u"" : u" ") + word;
     const LONG width = 70;
-    const std::vector<std::u16string> lines = GreedyLines(canvas.dc(), words, width);
+    const std::vector<std::u16string> lines = GreedyLines(canvas.Dc(), words, width);
     ASSERT_GT(lines.size(), 2u);
     LONG widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, Width(canvas.dc(), line));
+    for (const auto& line : lines) widest = std::max(widest, Width(canvas.Dc(), line));
     RECT box{5, 5, 5 + width, 5};
-    const int height = DrawText(canvas.dc(), text.c_str(), -1, &box, DT_WORDBREAK | DT_CALCRECT);
-    EXPECT_EQ(height, static_cast<int>(lines.size()) * LineHeight(canvas.dc()));
+    const int height = DrawText(canvas.Dc(), text.c_str(), -1, &box, DT_WORDBREAK | DT_CALCRECT);
+    EXPECT_EQ(height, static_cast<int>(lines.size()) * LineHeight(canvas.Dc()));
     EXPECT_EQ(box.bottom, 5 + height);
     EXPECT_EQ(box.right, 5 + widest);
     // Drawn, each line starts at the left edge, one line height below the last.
@@ -105,69 +104,69 @@ TEST(WordBreak, BreaksAfterTheLastWordThatFits) {
     EXPECT_EQ(cells.left, 5);
     EXPECT_LE(cells.right, 5 + width);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int y = 5 + static_cast<int>(i) * LineHeight(canvas.dc()) + 1;
+        const int y = 5 + static_cast<int>(i) * LineHeight(canvas.Dc()) + 1;
         int right = 0;
-        for (int x = 0; x < canvas.width(); ++x)
-            if (canvas.at(x, y) != kPaper) right = x + 1;
-        EXPECT_EQ(right, 5 + Width(canvas.dc(), lines[i])) << "line " << i;
+        for (int x = 0; x < canvas.Width(); ++x)
+            if (canvas.At(x, y) != kPaper) right = x + 1;
+        EXPECT_EQ(right, 5 + Width(canvas.Dc(), lines[i])) << "line " << i;
     }
 }
 
 TEST(WordBreak, AWordWiderThanTheLineBreaksBetweenCharacters) {
     DibCanvas canvas(100, 200);
     RECT box{0, 0, 40, 0};
-    const int height = DrawText(canvas.dc(), u"abcdefghijklmnopqrstuvwxyz", -1, &box, DT_WORDBREAK | DT_CALCRECT);
-    EXPECT_GT(height, 2 * LineHeight(canvas.dc()));
+    const int height = DrawText(canvas.Dc(), u"abcdefghijklmnopqrstuvwxyz", -1, &box, DT_WORDBREAK | DT_CALCRECT);
+    EXPECT_GT(height, 2 * LineHeight(canvas.Dc()));
     EXPECT_LE(box.right, 40);
 }
 
 TEST(LineEnds, LineFeedsStartLinesUnlessSingleLine) {
     DibCanvas canvas(100, 100);
-    const LONG height = LineHeight(canvas.dc());
+    const LONG height = LineHeight(canvas.Dc());
     RECT box{0, 0, 100, 0};
-    EXPECT_EQ(DrawText(canvas.dc(), u"one\ntwo\r\nthree", -1, &box, DT_CALCRECT), 3 * height);
-    EXPECT_EQ(box.right, Width(canvas.dc(), u"three"));
+    EXPECT_EQ(DrawText(canvas.Dc(), u"one\ntwo\r\nthree", -1, &box, DT_CALCRECT), 3 * height);
+    EXPECT_EQ(box.right, Width(canvas.Dc(), u"three"));
     box = RECT{0, 0, 100, 0};
-    EXPECT_EQ(DrawText(canvas.dc(), u"one\ntwo", -1, &box, DT_CALCRECT | DT_SINGLELINE), height);
-    EXPECT_EQ(box.right, Width(canvas.dc(), u"onetwo"));
+    EXPECT_EQ(DrawText(canvas.Dc(), u"one\ntwo", -1, &box, DT_CALCRECT | DT_SINGLELINE), height);
+    EXPECT_EQ(box.right, Width(canvas.Dc(), u"onetwo"));
     box = RECT{0, 0, 100, 0};
-    EXPECT_EQ(DrawText(canvas.dc(), u"one\ntwo", 3, &box, DT_CALCRECT), height);
+    EXPECT_EQ(DrawText(canvas.Dc(), u"one\ntwo", 3, &box, DT_CALCRECT), height);
 }
 
 TEST(Prefix, AmpersandUnderlinesTheNextCharacter) {
     DibCanvas canvas(100, 30);
     RECT box{0, 0, 100, 30};
-    DrawText(canvas.dc(), u"&File", -1, &box, DT_CALCRECT);
-    EXPECT_EQ(box.right, Width(canvas.dc(), u"File"));
+    DrawText(canvas.Dc(), u"&File", -1, &box, DT_CALCRECT);
+    EXPECT_EQ(box.right, Width(canvas.Dc(), u"File"));
     box = RECT{0, 0, 100, 30};
-    DrawText(canvas.dc(), u"&File", -1, &box, DT_CALCRECT | DT_NOPREFIX);
-    EXPECT_EQ(box.right, Width(canvas.dc(), u"&File"));
+    DrawText(canvas.Dc(), u"&File", -1, &box, DT_CALCRECT | DT_NOPREFIX);
+    EXPECT_EQ(box.right, Width(canvas.Dc(), u"&File"));
     box = RECT{0, 0, 100, 30};
-    DrawText(canvas.dc(), u"a&&b", -1, &box, DT_CALCRECT);
-    EXPECT_EQ(box.right, Width(canvas.dc(), u"a&b"));
+    DrawText(canvas.Dc(), u"a&&b", -1, &box, DT_CALCRECT);
+    EXPECT_EQ(box.right, Width(canvas.Dc(), u"a&b"));
 
     // The underline runs under the F only, below the baseline.
-    SetBkMode(canvas.dc(), TRANSPARENT);
+    SetBkMode(canvas.Dc(), TRANSPARENT);
     const RECT drawBox{0, 0, 100, 30};
     RECT copy = drawBox;
-    DrawText(canvas.dc(), u"&File", -1, &copy, DT_LEFT);
+    DrawText(canvas.Dc(), u"&File", -1, &copy, DT_LEFT);
     TEXTMETRIC metrics{};
-    GetTextMetrics(canvas.dc(), &metrics);
+    GetTextMetrics(canvas.Dc(), &metrics);
     int underlined = 0;
     for (int y = metrics.tmAscent; y < metrics.tmHeight; ++y) {
         int run = 0;
-        for (int x = 0; x < Width(canvas.dc(), u"F"); ++x) run += canvas.at(x, y) != kPaper;
+        for (int x = 0; x < Width(canvas.Dc(), u"F"); ++x) run += canvas.At(x, y) != kPaper;
         underlined = std::max(underlined, run);
     }
-    EXPECT_EQ(underlined, Width(canvas.dc(), u"F"));
+    EXPECT_EQ(underlined, Width(canvas.Dc(), u"F"));
 }
 
 TEST(Ellipsis, EndEllipsisKeepsTheLineInside) {
     DibCanvas canvas(200, 30);
     RECT box{0, 0, 60, 20};
-    DrawText(canvas.dc(), u"Export Flashcard to the storage card", -1, &box, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
+    DrawText(canvas.Dc(), u"Export Flashcard to the storage card", -1, &box, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
     EXPECT_LE(box.right, 60);
-    EXPECT_GT(box.right, Width(canvas.dc(), u"...") );
+    EXPECT_GT(box.right, Width(canvas.Dc(), u"...") );
 }
 
 TEST(Clipping, TextIsCutToTheRectangleUnlessNoClip) {
@@ -180,7 +179,7 @@ TEST(Clipping, TextIsCutToTheRectangleUnlessNoClip) {
 TEST(EmptyText, HasNoWidthAndOneLine) {
     DibCanvas canvas(10, 10);
     RECT box{2, 2, 8, 8};
-    EXPECT_EQ(DrawText(canvas.dc(), u"", -1, &box, DT_CALCRECT), LineHeight(canvas.dc()));
+    EXPECT_EQ(DrawText(canvas.Dc(), u"", -1, &box, DT_CALCRECT), LineHeight(canvas.Dc()));
     EXPECT_EQ(box.right, 2);
 }
 

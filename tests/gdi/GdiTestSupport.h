@@ -1,6 +1,6 @@
 #pragma once
-// Small fixtures for the drawing tests: 32-bit DIB sections whose pixels the test reads
-// directly, and owners that release every handle.
+// Small fixtures for the drawing tests: one-bit DIB sections and owners that release every
+// handle (the 32-bit canvas is tests/support/DibCanvas).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -8,72 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Gdi.h"
+#include "tests/support/DibCanvas.h"
 
 namespace gdi_test {
-
-// A memory DC with a top-down 32-bit DIB section selected; pixels are 0x00RRGGBB.
-class DibCanvas {
-public:
-    DibCanvas(int width, int height, wce::COLORREF fill = wce::RGB(255, 255, 255)) : width_(width), height_(height) {
-        wce::BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(wce::BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = wce::BI_RGB;
-        void* bits = nullptr;
-        bitmap_.reset(wce::CreateDIBSection(nullptr, &info, wce::DIB_RGB_COLORS, &bits, nullptr, 0));
-        pixels_ = static_cast<std::uint32_t*>(bits);
-        dc_.reset(wce::CreateCompatibleDC(nullptr));
-        previous_ = wce::SelectObject(dc_.get(), bitmap_.get());
-        Fill(fill);
-    }
-    ~DibCanvas() { wce::SelectObject(dc_.get(), previous_); }
-    DibCanvas(const DibCanvas&) = delete;
-    DibCanvas& operator=(const DibCanvas&) = delete;
-
-    wce::HDC dc() const { return dc_.get(); }
-    wce::HBITMAP bitmap() const { return bitmap_.get(); }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    // As a wce::COLORREF, to compare with what the drawing calls were given.
-    wce::COLORREF at(int x, int y) const { return wce::ColorFromPixel(pixels_[y * width_ + x] & 0xFFFFFF); }
-    void set(int x, int y, wce::COLORREF color) { pixels_[y * width_ + x] = wce::PixelFromColor(color); }
-    // The raw pixels, rows top first, high byte included.
-    std::uint32_t* pixels() const { return pixels_; }
-    void Fill(wce::COLORREF color) {
-        for (int i = 0; i < width_ * height_; ++i) pixels_[i] = wce::PixelFromColor(color);
-    }
-    // Bounding box of the pixels that differ from color; empty when none do.
-    wce::RECT BoundsNot(wce::COLORREF color) const {
-        wce::RECT box{width_, height_, 0, 0};
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                if (at(x, y) != color) {
-                    box.left = std::min<wce::LONG>(box.left, x);
-                    box.top = std::min<wce::LONG>(box.top, y);
-                    box.right = std::max<wce::LONG>(box.right, x + 1);
-                    box.bottom = std::max<wce::LONG>(box.bottom, y + 1);
-                }
-        if (box.right == 0) return wce::RECT{0, 0, 0, 0};
-        return box;
-    }
-    int CountNot(wce::COLORREF color) const {
-        int count = 0;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) count += at(x, y) != color;
-        return count;
-    }
-
-private:
-    int width_;
-    int height_;
-    wce::UniqueBitmap bitmap_;
-    wce::UniqueDC dc_;
-    std::uint32_t* pixels_ = nullptr;
-    wce::HGDIOBJ previous_ = nullptr;
-};
 
 // A one-bit DIB section of width x height (top-down unless bottomUp) with the two-entry colour
 // table {color0, color1}; rows are set from strings of '0' and '1'.
@@ -131,7 +68,7 @@ public:
     ~SelectedDC() { wce::SelectObject(dc_.get(), previous_); }
     SelectedDC(const SelectedDC&) = delete;
     SelectedDC& operator=(const SelectedDC&) = delete;
-    wce::HDC dc() const { return dc_.get(); }
+    wce::HDC Dc() const { return dc_.get(); }
 
 private:
     wce::UniqueDC dc_;

@@ -5,7 +5,6 @@
 namespace {
 
 using namespace wce;
-using gdi_test::DibCanvas;
 using gdi_test::MonoDib;
 using gdi_test::SelectedDC;
 
@@ -27,18 +26,18 @@ TEST(GlyphImage, CopyPaintsTableEntryZeroAndOne) {
     DrawSample(glyph);
     DibCanvas canvas(10, 6, kBackground);
     SelectedDC source(glyph.bitmap.get());
-    ASSERT_TRUE(BitBlt(canvas.dc(), 1, 1, 8, 4, source.dc(), 0, 0, SRCCOPY));
-    EXPECT_EQ(canvas.at(1, 1), kInk);
-    EXPECT_EQ(canvas.at(4, 1), kInk);
-    EXPECT_EQ(canvas.at(5, 1), kPaper);
-    EXPECT_EQ(canvas.at(1, 2), kInk);
-    EXPECT_EQ(canvas.at(2, 2), kPaper);
-    EXPECT_EQ(canvas.at(2, 3), kInk);
-    EXPECT_EQ(canvas.at(3, 4), kInk);
-    EXPECT_EQ(canvas.at(4, 4), kPaper);
-    EXPECT_EQ(canvas.at(8, 4), kPaper);
-    EXPECT_EQ(canvas.at(0, 0), kBackground);
-    EXPECT_EQ(canvas.at(9, 5), kBackground);
+    ASSERT_TRUE(BitBlt(canvas.Dc(), 1, 1, 8, 4, source.Dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(canvas.At(1, 1), kInk);
+    EXPECT_EQ(canvas.At(4, 1), kInk);
+    EXPECT_EQ(canvas.At(5, 1), kPaper);
+    EXPECT_EQ(canvas.At(1, 2), kInk);
+    EXPECT_EQ(canvas.At(2, 2), kPaper);
+    EXPECT_EQ(canvas.At(2, 3), kInk);
+    EXPECT_EQ(canvas.At(3, 4), kInk);
+    EXPECT_EQ(canvas.At(4, 4), kPaper);
+    EXPECT_EQ(canvas.At(8, 4), kPaper);
+    EXPECT_EQ(canvas.At(0, 0), kBackground);
+    EXPECT_EQ(canvas.At(9, 5), kBackground);
 }
 
 TEST(GlyphImage, BottomUpRowsAreReadInScreenOrder) {
@@ -46,11 +45,11 @@ TEST(GlyphImage, BottomUpRowsAreReadInScreenOrder) {
     DrawSample(glyph);
     DibCanvas canvas(8, 4, kBackground);
     SelectedDC source(glyph.bitmap.get());
-    ASSERT_TRUE(BitBlt(canvas.dc(), 0, 0, 8, 4, source.dc(), 0, 0, SRCCOPY));
-    EXPECT_EQ(canvas.at(0, 0), kInk);
-    EXPECT_EQ(canvas.at(4, 0), kPaper);
-    EXPECT_EQ(canvas.at(3, 3), kPaper);
-    EXPECT_EQ(canvas.at(2, 3), kInk);
+    ASSERT_TRUE(BitBlt(canvas.Dc(), 0, 0, 8, 4, source.Dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(canvas.At(0, 0), kInk);
+    EXPECT_EQ(canvas.At(4, 0), kPaper);
+    EXPECT_EQ(canvas.At(3, 3), kPaper);
+    EXPECT_EQ(canvas.At(2, 3), kInk);
 }
 
 // The draw modes of the fonts, over a coloured background.
@@ -69,9 +68,9 @@ TEST_P(GlyphDrawMode, CombinesInkAndPaperWithTheBackground) {
     glyph.SetRow(0, "01010101");
     DibCanvas canvas(8, 1, kBackground);
     SelectedDC source(glyph.bitmap.get());
-    ASSERT_TRUE(BitBlt(canvas.dc(), 0, 0, 8, 1, source.dc(), 0, 0, c.rop));
-    EXPECT_EQ(canvas.at(0, 0), c.inkResult) << c.name;
-    EXPECT_EQ(canvas.at(1, 0), c.paperResult) << c.name;
+    ASSERT_TRUE(BitBlt(canvas.Dc(), 0, 0, 8, 1, source.Dc(), 0, 0, c.rop));
+    EXPECT_EQ(canvas.At(0, 0), c.inkResult) << c.name;
+    EXPECT_EQ(canvas.At(1, 0), c.paperResult) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,11 +88,11 @@ TEST(GlyphImage, TransparentPaperDrawsOnlyInk) {
     DibCanvas canvas(16, 2, kBackground);
     SelectedDC source(glyph.bitmap.get());
     // Stretched to twice the size, as a glyph in a larger cell.
-    ASSERT_TRUE(TransparentImage(canvas.dc(), 0, 0, 16, 2, source.dc(), 0, 0, 8, 1, kPaper));
+    ASSERT_TRUE(TransparentImage(canvas.Dc(), 0, 0, 16, 2, source.Dc(), 0, 0, 8, 1, kPaper));
     for (int x = 0; x < 16; ++x) {
         const bool ink = ((x / 2) % 4) < 2;
-        EXPECT_EQ(canvas.at(x, 0), ink ? kInk : kBackground) << x;
-        EXPECT_EQ(canvas.at(x, 1), ink ? kInk : kBackground) << x;
+        EXPECT_EQ(canvas.At(x, 0), ink ? kInk : kBackground) << x;
+        EXPECT_EQ(canvas.At(x, 1), ink ? kInk : kBackground) << x;
     }
 }
 
@@ -101,9 +100,9 @@ TEST(GlyphImage, TransparentInkDrawsOnlyPaper) {
     MonoDib glyph(8, 1, kInk, kPaper);
     glyph.SetRow(0, "00110011");
     DibCanvas canvas(8, 1, kBackground);
-    ASSERT_TRUE(TransparentImage(canvas.dc(), 0, 0, 8, 1, glyph.bitmap.get(), 0, 0, 8, 1, kInk));
-    EXPECT_EQ(canvas.at(0, 0), kBackground);
-    EXPECT_EQ(canvas.at(2, 0), kPaper);
+    ASSERT_TRUE(TransparentImage(canvas.Dc(), 0, 0, 8, 1, glyph.bitmap.get(), 0, 0, 8, 1, kInk));
+    EXPECT_EQ(canvas.At(0, 0), kBackground);
+    EXPECT_EQ(canvas.At(2, 0), kPaper);
 }
 
 TEST(GlyphImage, ColorTableChangeShowsAtTheNextBlit) {
@@ -112,12 +111,12 @@ TEST(GlyphImage, ColorTableChangeShowsAtTheNextBlit) {
     DibCanvas canvas(8, 1, kBackground);
     SelectedDC source(glyph.bitmap.get());
     const RGBQUAD green[2] = {MonoDib::Quad(RGB(0, 255, 0)), MonoDib::Quad(RGB(0, 0, 0))};
-    EXPECT_EQ(SetDIBColorTable(source.dc(), 0, 2, green), 2u);
-    ASSERT_TRUE(BitBlt(canvas.dc(), 0, 0, 8, 1, source.dc(), 0, 0, SRCCOPY));
-    EXPECT_EQ(canvas.at(0, 0), RGB(0, 255, 0));
-    EXPECT_EQ(canvas.at(1, 0), RGB(0, 0, 0));
+    EXPECT_EQ(SetDIBColorTable(source.Dc(), 0, 2, green), 2u);
+    ASSERT_TRUE(BitBlt(canvas.Dc(), 0, 0, 8, 1, source.Dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(canvas.At(0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(canvas.At(1, 0), RGB(0, 0, 0));
     RGBQUAD readBack[2]{};
-    EXPECT_EQ(GetDIBColorTable(source.dc(), 0, 2, readBack), 2u);
+    EXPECT_EQ(GetDIBColorTable(source.Dc(), 0, 2, readBack), 2u);
     EXPECT_EQ(readBack[0].rgbGreen, 255);
 }
 
@@ -129,10 +128,10 @@ TEST(GlyphImage, WideGlyphRowsArePaddedToFourBytes) {
     glyph.SetRow(1, "111111111111111111111110");
     DibCanvas canvas(24, 2, kBackground);
     SelectedDC source(glyph.bitmap.get());
-    ASSERT_TRUE(BitBlt(canvas.dc(), 0, 0, 24, 2, source.dc(), 0, 0, SRCCOPY));
-    EXPECT_EQ(canvas.at(23, 0), kPaper);
-    EXPECT_EQ(canvas.at(23, 1), kInk);
-    EXPECT_EQ(canvas.at(22, 1), kPaper);
+    ASSERT_TRUE(BitBlt(canvas.Dc(), 0, 0, 24, 2, source.Dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(canvas.At(23, 0), kPaper);
+    EXPECT_EQ(canvas.At(23, 1), kInk);
+    EXPECT_EQ(canvas.At(22, 1), kPaper);
 }
 
 TEST(MonochromeBitmap, DeviceDependentBitsTakeTheDestinationColours) {
@@ -141,23 +140,23 @@ TEST(MonochromeBitmap, DeviceDependentBitsTakeTheDestinationColours) {
     UniqueBitmap mono(CreateBitmap(8, 1, 1, 1, rows));
     ASSERT_NE(mono, nullptr);
     DibCanvas canvas(8, 1, kBackground);
-    SetTextColor(canvas.dc(), RGB(1, 2, 3));
-    SetBkColor(canvas.dc(), RGB(4, 5, 6));
+    SetTextColor(canvas.Dc(), RGB(1, 2, 3));
+    SetBkColor(canvas.Dc(), RGB(4, 5, 6));
     SelectedDC source(mono.get());
-    ASSERT_TRUE(BitBlt(canvas.dc(), 0, 0, 8, 1, source.dc(), 0, 0, SRCCOPY));
-    EXPECT_EQ(canvas.at(0, 0), RGB(1, 2, 3));
-    EXPECT_EQ(canvas.at(7, 0), RGB(4, 5, 6));
+    ASSERT_TRUE(BitBlt(canvas.Dc(), 0, 0, 8, 1, source.Dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(canvas.At(0, 0), RGB(1, 2, 3));
+    EXPECT_EQ(canvas.At(7, 0), RGB(4, 5, 6));
 }
 
 TEST(MonochromeBitmap, ColourSourceBecomesWhereItEqualsTheSourceBackground) {
     DibCanvas colour(4, 1, RGB(10, 20, 30));
-    colour.set(1, 0, RGB(0, 255, 0));
-    SetBkColor(colour.dc(), RGB(0, 255, 0));
+    colour.Set(1, 0, RGB(0, 255, 0));
+    SetBkColor(colour.Dc(), RGB(0, 255, 0));
     UniqueBitmap mono(CreateBitmap(4, 1, 1, 1, nullptr));
     SelectedDC target(mono.get());
-    ASSERT_TRUE(BitBlt(target.dc(), 0, 0, 4, 1, colour.dc(), 0, 0, SRCCOPY));
-    EXPECT_EQ(GetPixel(target.dc(), 1, 0), RGB(255, 255, 255));
-    EXPECT_EQ(GetPixel(target.dc(), 0, 0), RGB(0, 0, 0));
+    ASSERT_TRUE(BitBlt(target.Dc(), 0, 0, 4, 1, colour.Dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(GetPixel(target.Dc(), 1, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(target.Dc(), 0, 0), RGB(0, 0, 0));
 }
 
 }  // namespace

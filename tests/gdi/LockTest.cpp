@@ -8,7 +8,6 @@
 namespace {
 
 using namespace wce;
-using gdi_test::DibCanvas;
 
 void DrawCells(HDC dc, COLORREF color) {
     UniqueBrush brush(CreateSolidBrush(color));
@@ -23,14 +22,14 @@ void DrawCells(HDC dc, COLORREF color) {
 TEST(GdiLock, TwoThreadsDrawingApartGetTheirOwnPixels) {
     DibCanvas first(40, 40, RGB(255, 255, 255)), second(40, 40, RGB(255, 255, 255));
     DibCanvas expected(40, 40, RGB(255, 255, 255));
-    DrawCells(expected.dc(), RGB(0, 0, 255));
-    std::thread worker([&] { DrawCells(second.dc(), RGB(0, 0, 255)); });
-    DrawCells(first.dc(), RGB(0, 0, 255));
+    DrawCells(expected.Dc(), RGB(0, 0, 255));
+    std::thread worker([&] { DrawCells(second.Dc(), RGB(0, 0, 255)); });
+    DrawCells(first.Dc(), RGB(0, 0, 255));
     worker.join();
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
-            ASSERT_EQ(first.at(x, y), expected.at(x, y));
-            ASSERT_EQ(second.at(x, y), expected.at(x, y));
+            ASSERT_EQ(first.At(x, y), expected.At(x, y));
+            ASSERT_EQ(second.At(x, y), expected.At(x, y));
         }
 }
 
@@ -38,7 +37,7 @@ TEST(GdiLock, IsRecursiveAroundDrawingCalls) {
     DibCanvas canvas(4, 4);
     GdiLockGuard outer(GdiLock());
     GdiLockGuard inner(GdiLock());
-    EXPECT_EQ(SetPixel(canvas.dc(), 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
+    EXPECT_EQ(SetPixel(canvas.Dc(), 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
 }
 
 }  // namespace

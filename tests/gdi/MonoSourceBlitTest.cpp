@@ -16,7 +16,6 @@
 namespace {
 
 using namespace wce;
-using gdi_test::DibCanvas;
 using gdi_test::SelectedDC;
 
 constexpr int kTargetWidth = 48;
@@ -76,11 +75,11 @@ public:
             }
         }
         for (int y = 0; y < picture.height; ++y)
-            for (int x = 0; x < picture.width; ++x) twin_.set(x, y, BitOf(x, y) ? color1 : color0);
+            for (int x = 0; x < picture.width; ++x) twin_.Set(x, y, BitOf(x, y) ? color1 : color0);
         mono_ = std::make_unique<SelectedDC>(dib_ ? dib_->bitmap.get() : bitmap_.get());
     }
-    HDC Mono() const { return mono_->dc(); }
-    HDC Twin() const { return twin_.dc(); }
+    HDC Mono() const { return mono_->Dc(); }
+    HDC Twin() const { return twin_.Dc(); }
 
 private:
     std::unique_ptr<gdi_test::MonoDib> dib_;
@@ -210,16 +209,16 @@ public:
         } else {
             canvas_ = std::make_unique<DibCanvas>(kTargetWidth, kTargetHeight);
             for (int y = 0; y < kTargetHeight; ++y)
-                for (int x = 0; x < kTargetWidth; ++x) canvas_->pixels()[y * kTargetWidth + x] = Background(x, y);
+                for (int x = 0; x < kTargetWidth; ++x) canvas_->Pixels()[y * kTargetWidth + x] = Background(x, y);
         }
         SetTextColor(Dc(), kTextColor);
         SetBkColor(Dc(), kBackgroundColor);
     }
-    HDC Dc() const { return canvas_ ? canvas_->dc() : surfaceDC_.get(); }
+    HDC Dc() const { return canvas_ ? canvas_->Dc() : surfaceDC_.get(); }
     int Width() const { return canvas_ ? kTargetWidth : surface_->Width(); }
     int Height() const { return canvas_ ? kTargetHeight : surface_->Height(); }
     std::uint32_t At(int x, int y) const {
-        return canvas_ ? canvas_->pixels()[y * kTargetWidth + x] : surface_->Pixel(x, y);
+        return canvas_ ? canvas_->Pixels()[y * kTargetWidth + x] : surface_->Pixel(x, y);
     }
 
 private:

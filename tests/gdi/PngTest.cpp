@@ -12,7 +12,6 @@
 namespace {
 
 using namespace wce;
-using gdi_test::DibCanvas;
 
 class Png : public ::testing::Test {
 protected:
@@ -26,36 +25,36 @@ protected:
 };
 
 void Paint(DibCanvas& canvas) {
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            canvas.set(x, y, RGB(static_cast<BYTE>(x * 20), static_cast<BYTE>(y * 30), static_cast<BYTE>((x + y) * 7)));
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            canvas.Set(x, y, RGB(static_cast<BYTE>(x * 20), static_cast<BYTE>(y * 30), static_cast<BYTE>((x + y) * 7)));
 }
 
 TEST_F(Png, BitmapRoundTripsExactly) {
     DibCanvas canvas(7, 5);
     Paint(canvas);
     const auto path = folder_ / "bitmap.png";
-    ASSERT_TRUE(SaveBitmapAsPng(canvas.bitmap(), path));
+    ASSERT_TRUE(SaveBitmapAsPng(canvas.Bitmap(), path));
     Surface read(1, 1);
     ASSERT_TRUE(ReadPngIntoSurface(path, read));
     ASSERT_EQ(read.Width(), 7);
     ASSERT_EQ(read.Height(), 5);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) ASSERT_EQ(ColorFromPixel(read.Pixel(x, y)), canvas.at(x, y)) << x << "," << y;
+        for (int x = 0; x < 7; ++x) ASSERT_EQ(ColorFromPixel(read.Pixel(x, y)), canvas.At(x, y)) << x << "," << y;
 }
 
 TEST_F(Png, LoadedBitmapDrawsLikeTheOriginal) {
     DibCanvas canvas(6, 4);
     Paint(canvas);
     const auto path = folder_ / "dc.png";
-    ASSERT_TRUE(SaveBitmapAsPng(canvas.dc(), path));
+    ASSERT_TRUE(SaveBitmapAsPng(canvas.Dc(), path));
     UniqueBitmap loaded(LoadPngAsBitmap(path));
     ASSERT_NE(loaded, nullptr);
     DibCanvas copy(6, 4, RGB(0, 0, 0));
     gdi_test::SelectedDC source(loaded.get());
-    BitBlt(copy.dc(), 0, 0, 6, 4, source.dc(), 0, 0, SRCCOPY);
+    BitBlt(copy.Dc(), 0, 0, 6, 4, source.Dc(), 0, 0, SRCCOPY);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x) ASSERT_EQ(copy.at(x, y), canvas.at(x, y));
+        for (int x = 0; x < 6; ++x) ASSERT_EQ(copy.At(x, y), canvas.At(x, y));
 
     std::ifstream file(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -100,14 +99,14 @@ TEST_F(Png, MissingOrUnwritableFilesFail) {
     EXPECT_FALSE(ReadPngIntoSurface(folder_ / "absent.png", read));
     EXPECT_EQ(LoadPngAsBitmap(folder_ / "absent.png"), nullptr);
     DibCanvas canvas(2, 2);
-    EXPECT_FALSE(SaveBitmapAsPng(canvas.bitmap(), folder_ / "no-such-folder" / "x.png"));
+    EXPECT_FALSE(SaveBitmapAsPng(canvas.Bitmap(), folder_ / "no-such-folder" / "x.png"));
     EXPECT_FALSE(SaveBitmapAsPng(static_cast<HBITMAP>(nullptr), folder_ / "x.png"));
 }
 
 // Leaves a picture of the renderer's text and shapes under the build folder for people to see.
 TEST(RendererSample, WritesAPictureUnderTheBuildFolder) {
     DibCanvas canvas(240, 120, GetSysColor(COLOR_WINDOW));
-    HDC dc = canvas.dc();
+    HDC dc = canvas.Dc();
     SetBkMode(dc, TRANSPARENT);
     RECT line{4, 4, 236, 20};
     DrawText(dc, u"System font: Nerika version 1.0", -1, &line, DT_LEFT | DT_SINGLELINE);
@@ -129,7 +128,7 @@ TEST(RendererSample, WritesAPictureUnderTheBuildFolder) {
     RECT cell{4, 60, 80, 116};
     DrawText(dc, u"Word search by meaning", -1, &cell, DT_CENTER | DT_WORDBREAK);
     const auto path = std::filesystem::path(NERIKA_BINARY_DIR) / "gdi-renderer-sample.png";
-    EXPECT_TRUE(SaveBitmapAsPng(canvas.bitmap(), path));
+    EXPECT_TRUE(SaveBitmapAsPng(canvas.Bitmap(), path));
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 

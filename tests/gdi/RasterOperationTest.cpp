@@ -6,7 +6,6 @@
 namespace {
 
 using namespace wce;
-using gdi_test::DibCanvas;
 
 // Pixel values whose bits cover all eight (P, S, D) combinations in every channel.
 constexpr COLORREF kPattern = 0x0FF00F;
@@ -48,14 +47,14 @@ TEST_P(RasterOperationTest, BitBltCombinesPatternSourceAndDestination) {
     DibCanvas source(4, 4, kSource);
     DibCanvas destination(4, 4, kDestination);
     UniqueBrush brush(CreateSolidBrush(kPattern));
-    ScopedSelect select(destination.dc(), brush.get());
-    ASSERT_TRUE(BitBlt(destination.dc(), 1, 1, 2, 2, source.dc(), 0, 0, c.rop));
+    ScopedSelect select(destination.Dc(), brush.get());
+    ASSERT_TRUE(BitBlt(destination.Dc(), 1, 1, 2, 2, source.Dc(), 0, 0, c.rop));
     const COLORREF expected = c.expected(kPattern, kSource, kDestination) & 0xFFFFFF;
-    EXPECT_EQ(destination.at(1, 1), expected) << c.name;
-    EXPECT_EQ(destination.at(2, 2), expected) << c.name;
+    EXPECT_EQ(destination.At(1, 1), expected) << c.name;
+    EXPECT_EQ(destination.At(2, 2), expected) << c.name;
     // Outside the blit nothing changes.
-    EXPECT_EQ(destination.at(0, 0), kDestination) << c.name;
-    EXPECT_EQ(destination.at(3, 3), kDestination) << c.name;
+    EXPECT_EQ(destination.At(0, 0), kDestination) << c.name;
+    EXPECT_EQ(destination.At(3, 3), kDestination) << c.name;
 }
 
 TEST_P(RasterOperationTest, EvaluatorMatchesTheNamedExpression) {
@@ -81,16 +80,16 @@ TEST(RasterOperationUse, SourceAndPatternDependenceFollowsTheTruthTable) {
 
 TEST(RasterOperationUse, PatBltRefusesOperationsThatNeedASource) {
     DibCanvas canvas(4, 4, kDestination);
-    EXPECT_FALSE(PatBlt(canvas.dc(), 0, 0, 4, 4, SRCCOPY));
-    EXPECT_TRUE(PatBlt(canvas.dc(), 0, 0, 4, 4, DSTINVERT));
-    EXPECT_EQ(canvas.at(2, 2), ~kDestination & 0xFFFFFF);
+    EXPECT_FALSE(PatBlt(canvas.Dc(), 0, 0, 4, 4, SRCCOPY));
+    EXPECT_TRUE(PatBlt(canvas.Dc(), 0, 0, 4, 4, DSTINVERT));
+    EXPECT_EQ(canvas.At(2, 2), ~kDestination & 0xFFFFFF);
 }
 
 TEST(RasterOperationUse, NullBrushPaintsNothingWithPatternOperations) {
     DibCanvas canvas(4, 4, kDestination);
-    ScopedSelect select(canvas.dc(), GetStockObject(NULL_BRUSH));
-    EXPECT_TRUE(PatBlt(canvas.dc(), 0, 0, 4, 4, PATCOPY));
-    EXPECT_EQ(canvas.at(1, 1), kDestination);
+    ScopedSelect select(canvas.Dc(), GetStockObject(NULL_BRUSH));
+    EXPECT_TRUE(PatBlt(canvas.Dc(), 0, 0, 4, 4, PATCOPY));
+    EXPECT_EQ(canvas.At(1, 1), kDestination);
 }
 
 }  // namespace

@@ -6,12 +6,11 @@
 namespace {
 
 using namespace wce;
-using gdi_test::DibCanvas;
 using gdi_test::SelectedDC;
 
 TEST(SaveRestore, LevelsBringBackColoursModesAndObjects) {
     DibCanvas canvas(4, 4);
-    HDC dc = canvas.dc();
+    HDC dc = canvas.Dc();
     UniqueBrush red(CreateSolidBrush(RGB(255, 0, 0)));
     UniquePen pen(CreatePen(PS_SOLID, 2, RGB(0, 255, 0)));
     const HGDIOBJ firstBrush = GetCurrentObject(dc, OBJ_BRUSH);
@@ -40,10 +39,10 @@ TEST(SaveRestore, RestoringTheSelectedBitmapOfAMemoryDC) {
     DibCanvas a(2, 2, RGB(1, 1, 1));
     DibCanvas b(2, 2, RGB(2, 2, 2));
     UniqueDC dc(CreateCompatibleDC(nullptr));
-    UniqueBitmap own(CreateCompatibleBitmap(a.dc(), 3, 3));
+    UniqueBitmap own(CreateCompatibleBitmap(a.Dc(), 3, 3));
     const HGDIOBJ initial = SelectObject(dc.get(), own.get());
     const int level = SaveDC(dc.get());
-    UniqueBitmap other(CreateCompatibleBitmap(a.dc(), 5, 5));
+    UniqueBitmap other(CreateCompatibleBitmap(a.Dc(), 5, 5));
     SelectObject(dc.get(), other.get());
     RestoreDC(dc.get(), level);
     EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BITMAP), own.get());
@@ -55,10 +54,10 @@ TEST(SaveRestore, RestoringTheSelectedBitmapOfAMemoryDC) {
 TEST(Objects, SelectedObjectsCannotBeDeleted) {
     DibCanvas canvas(2, 2);
     UniqueBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
-    const HGDIOBJ previous = SelectObject(canvas.dc(), brush.get());
+    const HGDIOBJ previous = SelectObject(canvas.Dc(), brush.get());
     EXPECT_FALSE(DeleteObject(brush.get()));
     EXPECT_EQ(GetObjectType(brush.get()), OBJ_BRUSH);  // still alive
-    SelectObject(canvas.dc(), previous);
+    SelectObject(canvas.Dc(), previous);
     EXPECT_TRUE(DeleteObject(brush.release()));
 }
 
@@ -68,7 +67,7 @@ TEST(Objects, DeletedAndUnknownHandlesAreRefused) {
     EXPECT_TRUE(DeleteObject(brush));
     EXPECT_FALSE(DeleteObject(brush));
     EXPECT_EQ(GetObjectType(brush), 0u);
-    EXPECT_EQ(SelectObject(canvas.dc(), static_cast<HGDIOBJ>(brush)), nullptr);
+    EXPECT_EQ(SelectObject(canvas.Dc(), static_cast<HGDIOBJ>(brush)), nullptr);
     EXPECT_FALSE(DeleteDC(nullptr));
 }
 
@@ -155,12 +154,12 @@ TEST(Objects, CompatibleBitmapFollowsTheDCsCurrentBitmap) {
 TEST(Objects, DibSectionDescribesItsBits) {
     DibCanvas canvas(5, 3);
     BITMAP info{};
-    ASSERT_GT(GetObject(canvas.bitmap(), sizeof info, &info), 0);
+    ASSERT_GT(GetObject(canvas.Bitmap(), sizeof info, &info), 0);
     EXPECT_EQ(info.bmWidth, 5);
     EXPECT_EQ(info.bmHeight, 3);
     EXPECT_EQ(info.bmWidthBytes, 20);
     EXPECT_NE(info.bmBits, nullptr);
-    EXPECT_EQ(GetObject(canvas.bitmap(), 0, nullptr), static_cast<int>(sizeof(BITMAP)));
+    EXPECT_EQ(GetObject(canvas.Bitmap(), 0, nullptr), static_cast<int>(sizeof(BITMAP)));
 }
 
 TEST(Objects, DibSectionsOf24BitsStoreBlueGreenRed) {
@@ -174,12 +173,12 @@ TEST(Objects, DibSectionsOf24BitsStoreBlueGreenRed) {
     UniqueBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     ASSERT_NE(dib, nullptr);
     SelectedDC dc(dib.get());
-    SetPixel(dc.dc(), 1, 0, RGB(10, 20, 30));
+    SetPixel(dc.Dc(), 1, 0, RGB(10, 20, 30));
     const BYTE* bytes = static_cast<const BYTE*>(bits);
     EXPECT_EQ(bytes[3], 30);
     EXPECT_EQ(bytes[4], 20);
     EXPECT_EQ(bytes[5], 10);
-    EXPECT_EQ(GetPixel(dc.dc(), 1, 0), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(dc.Dc(), 1, 0), RGB(10, 20, 30));
 }
 
 TEST(Objects, UnsupportedDibSectionsAreRefused) {

@@ -33,10 +33,10 @@ TEST(SystemColors, ChangedColoursReachTheBrushes) {
     const COLORREF grey = RGB(200, 200, 200);
     ASSERT_TRUE(SetSysColors(1, &index, &grey));
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), grey);
-    gdi_test::DibCanvas canvas(2, 2, RGB(0, 0, 0));
+    DibCanvas canvas(2, 2, RGB(0, 0, 0));
     const RECT all{0, 0, 2, 2};
-    FillRect(canvas.dc(), &all, GetSysColorBrush(COLOR_WINDOW));
-    EXPECT_EQ(canvas.at(1, 1), grey);
+    FillRect(canvas.Dc(), &all, GetSysColorBrush(COLOR_WINDOW));
+    EXPECT_EQ(canvas.At(1, 1), grey);
     ResetSysColors();
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
 }

@@ -137,7 +137,7 @@ TEST_F(CKanjiDicSearchTest, StopsAtTheCapacity) {
 }
 
 TEST(CKanjiDicSearchLimitTest, ComparesAtMost99Bytes) {
-    TemporaryDevice device;
+    KanjiDevice device;
     ASSERT_EQ(device.MakeKanji({"一 306C S1 {" + std::string(150, 'x') + "}"}, {"$ 一 1"}), 0);
     auto find = [](std::size_t length) {
         CKanjiDicSearch search(DataPath("meaning.bin").c_str(), DataPath("data.bin").c_str());

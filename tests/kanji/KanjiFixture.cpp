@@ -2,11 +2,9 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 
 #include "core/SearchFolders.h"
-#include "platform/system/System.h"
 #include "tools/nerika-mkkanji/EucText.h"
 #include "tools/nerika-mkkanji/MakeKanji.h"
 
@@ -54,19 +52,6 @@ const char* const kFixtureRadkfile[] = {
 };
 const std::size_t kFixtureRadkfileCount = std::size(kFixtureRadkfile);
 
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::random_device random;
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    for (;;) {
-        std::filesystem::path candidate = base / ("nerika-kanji-test-" + std::to_string(random()));
-        if (std::filesystem::create_directory(candidate)) return candidate;
-    }
-}
-
-}  // namespace
-
 std::string Euc(const std::string& utf8) { return Utf8ToEuc(utf8); }
 
 std::string Utf8Of(const std::string& euc) { return EucToUtf8(euc); }
@@ -87,27 +72,21 @@ int KanjiNumberOf(wce::WORD code) {
     return index + 1;
 }
 
-TemporaryDevice::TemporaryDevice() : m_root(MakeTemporaryFolder()) {
-    wce::device::SetRoot(m_root);
+KanjiDevice::KanjiDevice() {
     std::filesystem::create_directories(DataFolder());
     BuildSearchFolders();
 }
 
-TemporaryDevice::~TemporaryDevice() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
-}
+std::filesystem::path KanjiDevice::DataFolder() const { return Root() / "Program Files" / "Nerika"; }
 
-std::filesystem::path TemporaryDevice::DataFolder() const { return m_root / "Program Files" / "Nerika"; }
-
-std::filesystem::path TemporaryDevice::WriteEucFile(const std::string& name, const std::vector<std::string>& lines) const {
-    const std::filesystem::path path = m_root / name;
+std::filesystem::path KanjiDevice::WriteEucFile(const std::string& name, const std::vector<std::string>& lines) const {
+    const std::filesystem::path path = Root() / name;
     std::ofstream out(path, std::ios::binary);
     for (const std::string& line : lines) out << Euc(line) << '\n';
     return path;
 }
 
-int TemporaryDevice::MakeKanji(const std::vector<std::string>& kanjidic, const std::vector<std::string>& radkfile,
+int KanjiDevice::MakeKanji(const std::vector<std::string>& kanjidic, const std::vector<std::string>& radkfile,
                                std::string* messages) const {
     MakeKanjiOptions options;
     options.kanjidic = WriteEucFile("kanjidic", kanjidic).string();

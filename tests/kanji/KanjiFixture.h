@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Types.h"
+#include "tests/support/TemporaryDevice.h"
 
 // The fixture's KANJIDIC lines (UTF-8): 一 as in the data-file example, and a few kanji whose
 // readings and meanings the tests search for.
@@ -16,14 +17,11 @@ extern const std::size_t kFixtureKanjidicCount;
 extern const char* const kFixtureRadkfile[];
 extern const std::size_t kFixtureRadkfileCount;
 
-class TemporaryDevice {
+// A temporary device whose data folder exists and whose search folders are built.
+class KanjiDevice : public TemporaryDevice {
 public:
-    TemporaryDevice();
-    ~TemporaryDevice();
-    TemporaryDevice(const TemporaryDevice&) = delete;
-    TemporaryDevice& operator=(const TemporaryDevice&) = delete;
+    KanjiDevice();
 
-    const std::filesystem::path& Root() const { return m_root; }
     // Host folder of "\Program Files\Nerika".
     std::filesystem::path DataFolder() const;
     // Writes UTF-8 lines as an EUC-JP file under the root; returns its host path.
@@ -31,9 +29,6 @@ public:
     // Runs the data builder into the data folder; returns its exit status and keeps its messages.
     int MakeKanji(const std::vector<std::string>& kanjidic, const std::vector<std::string>& radkfile,
                   std::string* messages = nullptr) const;
-
-private:
-    std::filesystem::path m_root;
 };
 
 // A device holding the files built from the fixture lines.
@@ -45,7 +40,7 @@ protected:
     static std::vector<std::string> FixtureKanjidic();
     static std::vector<std::string> FixtureRadkfile();
 
-    TemporaryDevice m_device;
+    KanjiDevice m_device;
     std::string m_messages;
 };
 

@@ -67,7 +67,7 @@ TEST_F(KanjiReportTest, FailsForKanjiNumbersOutOfRange) {
 }
 
 TEST(KanjiReportWithoutDataTest, FailsWhenDataCannotBeOpened) {
-    TemporaryDevice device;
+    KanjiDevice device;
     std::string trace;
     wce::SetDebugOutputSink([&](std::string_view text) { trace += text; });
     char buffer[kKanjiReportSize];
@@ -78,7 +78,7 @@ TEST(KanjiReportWithoutDataTest, FailsWhenDataCannotBeOpened) {
 
 TEST(KanjiReportLimitTest, EndsAnOverlongReportAt2047Bytes) {
     // A block holds at most 512 bytes, so only romaji can outgrow the report: を is " wo ".
-    TemporaryDevice device;
+    KanjiDevice device;
     std::string wo;
     for (int i = 0; i < 510; ++i) wo += "を";
     ASSERT_EQ(device.MakeKanji({"一 306C S1 " + wo}, {"$ 一 1"}), 0);

@@ -162,7 +162,7 @@ TEST_F(LookupsTest, GivesTheCodeOfAKanjiNumber) {
 }
 
 TEST(LookupsWithoutDataTest, FailWhenDataIsMissing) {
-    TemporaryDevice device;
+    KanjiDevice device;
     KanjiMatch matches[kHeadwordKanjiCapacity];
     int count = 0;
     EXPECT_FALSE(FindKanjiOfHeadword(Euc("日").c_str(), matches, count));

@@ -124,7 +124,7 @@ TEST_F(MakeKanjiFilesTest, LeavesNoTemporaryFiles) {
 }
 
 TEST(MakeKanjiTest, CutsFieldsThatDoNotFitWithAWarningNamingTheKanji) {
-    TemporaryDevice device;
+    KanjiDevice device;
     std::string meanings;
     for (int i = 1; i <= 16; ++i) meanings += " {meaning" + std::to_string(i) + "}";
     std::string longMeanings;
@@ -168,7 +168,7 @@ TEST(MakeKanjiTest, ReportsBadInputWithItsLineAndWritesNothing) {
         {{"一 306C S1"}, {"$x 1"}, "radkfile:1: error: an element line must read"},
     };
     for (const Case& c : cases) {
-        TemporaryDevice device;
+        KanjiDevice device;
         std::string messages;
         EXPECT_EQ(device.MakeKanji(c.kanjidic, c.radkfile, &messages), 1) << c.message;
         EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
@@ -177,7 +177,7 @@ TEST(MakeKanjiTest, ReportsBadInputWithItsLineAndWritesNothing) {
 }
 
 TEST(MakeKanjiTest, SkipsReadingsThatAreNotKanaWithAWarning) {
-    TemporaryDevice device;
+    KanjiDevice device;
     std::string messages;
     ASSERT_EQ(device.MakeKanji({"一 306C S1 イチ ひ.と.つ ひとA {one}"}, {"$ 一 1"}, &messages), 0);
     EXPECT_NE(messages.find("kanjidic:1: warning: 一 (306C): reading \"ひ.と.つ\" is not kana; skipped"), std::string::npos)
@@ -186,7 +186,7 @@ TEST(MakeKanjiTest, SkipsReadingsThatAreNotKanaWithAWarning) {
 }
 
 TEST(MakeKanjiTest, StoresOnReadingsWithoutAStemMark) {
-    TemporaryDevice device;
+    KanjiDevice device;
     ASSERT_EQ(device.MakeKanji({"一 306C S1 イ.チ ひと.つ {one}"}, {"$ 一 1"}), 0);
     std::ifstream in(device.DataFolder() / "data.bin", std::ios::binary);
     const Bytes data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -237,7 +237,7 @@ TEST(MakeKanjiTest, ReadsItsArguments) {
 }
 
 TEST(MakeKanjiTest, FailsWhenASourceIsMissing) {
-    TemporaryDevice device;
+    KanjiDevice device;
     MakeKanjiOptions options;
     options.kanjidic = (device.Root() / "absent").string();
     options.radkfile = (device.Root() / "absent").string();

@@ -9,7 +9,7 @@
 #include "core/CRegistryKey.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
-#include "tests/platform/TempDevice.h"
+#include "tests/support/TemporaryDeviceTest.h"
 
 using namespace wce;
 
@@ -29,7 +29,7 @@ std::string Quoted(const std::string& text)
     return quoted + "'";
 }
 
-class NerikaInstallTest : public TempDevice {
+class NerikaInstallTest : public TemporaryDeviceTest {
 protected:
     ToolRun Install(const std::string& arguments, const std::string& environment = "")
     {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Windows.h"
-#include "tests/platform/TempDevice.h"
+#include "tests/support/TemporaryDeviceTest.h"
 
 using namespace wce;
 
@@ -38,7 +38,7 @@ std::u16string Repeat(char16_t c, std::size_t count)
 
 }  // namespace
 
-using FilesTest = TempDevice;
+using FilesTest = TemporaryDeviceTest;
 
 TEST_F(FilesTest, DevicePathsMapUnderTheRootMatchingExistingNamesRegardlessOfCase)
 {
@@ -95,7 +95,7 @@ struct DispositionCase {
     std::string contentAfter;  // "" = created empty or truncated; "-" = no file
 };
 
-class DispositionTest : public TempDevice, public ::testing::WithParamInterface<DispositionCase> {};
+class DispositionTest : public TemporaryDeviceTest, public ::testing::WithParamInterface<DispositionCase> {};
 
 TEST_P(DispositionTest, OpensCreatesOrFailsAsTheDeviceDoes)
 {
@@ -147,7 +147,7 @@ struct ShareCase {
     bool secondOpens;
 };
 
-class ShareModeTest : public TempDevice, public ::testing::WithParamInterface<ShareCase> {};
+class ShareModeTest : public TemporaryDeviceTest, public ::testing::WithParamInterface<ShareCase> {};
 
 TEST_P(ShareModeTest, ASecondOpenMustFitTheFirstHandlesShareMode)
 {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Windows.h"
-#include "tests/platform/TempDevice.h"
+#include "tests/support/TemporaryDeviceTest.h"
 
 using namespace wce;
 
@@ -91,7 +91,7 @@ void ExpectStored(HKEY key, const StoredValue& expected)
 
 }  // namespace
 
-using RegistryTest = TempDevice;
+using RegistryTest = TemporaryDeviceTest;
 
 TEST_F(RegistryTest, ValuesSurviveInTheFileAndReadBackExactly)
 {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/Windows.h"
-#include "tests/platform/TempDevice.h"
+#include "tests/support/TemporaryDeviceTest.h"
 
 using namespace wce;
 
-using SystemTest = TempDevice;
+using SystemTest = TemporaryDeviceTest;
 
 TEST_F(SystemTest, SpecialFoldersAreDevicePathsAndCanBeCreated)
 {

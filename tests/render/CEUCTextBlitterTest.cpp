@@ -201,7 +201,7 @@ TEST_F(CEUCTextBlitterTest, ForwardsColoursAndDrawModeToTheFont) {
 TEST_F(CEUCTextBlitterTest, DrawsKanjiCentredInTheLineOverTheBackground) {
     const COLORREF background = RGB(230, 240, 250);
     const COLORREF ink = RGB(0, 0, 128);
-    TestSurface surface(240, 60, background);
+    DibCanvas surface(240, 60, background);
     wce::RECT rect{0, 0, 240, 60};
     m_blitter.Layout("\xA1\xA1\xA1\xA2 Az", &rect, LayoutStorePositions);  // 0x2121 (A), 0x2122 (B), " ", "Az"
     ASSERT_EQ(m_blitter.GetWordCount(), 4u);
@@ -239,7 +239,7 @@ TEST_F(CEUCTextBlitterTest, DrawsKanjiCentredInTheLineOverTheBackground) {
 }
 
 TEST_F(CEUCTextBlitterTest, WritesItsTraceLines) {
-    TestSurface surface(100, 40, RGB(255, 255, 255));
+    DibCanvas surface(100, 40, RGB(255, 255, 255));
     wce::RECT rect{0, 0, 100, 40};
     auto blitter = std::make_unique<CEUCTextBlitter>();
     blitter->SetFont(&m_font);

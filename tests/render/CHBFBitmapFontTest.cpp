@@ -45,7 +45,7 @@ struct GlyphPlacement {
 
 // Compares every pixel of the surface with glyphs placed as given over the background; returns
 // a description of the first few differences, empty when there are none.
-std::string Differences(const TestSurface& surface, const std::vector<GlyphPlacement>& glyphs,
+std::string Differences(const DibCanvas& surface, const std::vector<GlyphPlacement>& glyphs,
                         const PixelRule& rule = Copy) {
     std::ostringstream out;
     int differences = 0;
@@ -78,7 +78,7 @@ protected:
     TemporaryDevice m_device;
     HBFMessages m_messages;
     std::unique_ptr<CHBFBitmapFont> m_font;
-    TestSurface m_surface{120, 60, kBackground};
+    DibCanvas m_surface{120, 60, kBackground};
 };
 
 const char kA[] = "\x21\x21";
@@ -94,7 +94,7 @@ TEST_F(CHBFBitmapFontTest, OpensWithTheGlyphSizeOfTheFile) {
     CHBFBitmapFont missing(u"\\Fonts\\absent.hbf");
     EXPECT_FALSE(missing.IsOpen());
     missing.DrawChar(m_surface.Dc(), 0, 0, 16, 16, kA, FontAlignCenter);
-    EXPECT_EQ(m_surface.CountOtherThan(kBackground), 0);
+    EXPECT_EQ(m_surface.CountNot(kBackground), 0);
     EXPECT_TRUE(m_messages.Get().empty());
 }
 
@@ -235,7 +235,7 @@ TEST_F(CHBFBitmapFontTest, DrawStringDrawsNothingInABoxLowerThanTheGlyph) {
     m_font->DrawString(m_surface.Dc(), 0, 0, 100, 15, "\x21\x21", FontAlignCenter, 0);
     m_font->DrawString(m_surface.Dc(), 0, 0, 100, 15, "\x21\x21", FontNaturalSize, 0);
     m_font->DrawString(m_surface.Dc(), 0, 0, 100, 40, "", FontAlignCenter, 0);
-    EXPECT_EQ(m_surface.CountOtherThan(kBackground), 0);
+    EXPECT_EQ(m_surface.CountNot(kBackground), 0);
 }
 
 TEST_F(CHBFBitmapFontTest, DrawStringStopsAtAZeroByte) {

@@ -90,7 +90,7 @@ TEST_F(RealFontTest, DrawsAnEntryTextInTheSmallFont) {
     CHBFBitmapFont font(u"\\Program Files\\Nerika\\newknj16.hbf");
     ASSERT_TRUE(font.IsOpen());
     const wce::COLORREF window = wce::GetSysColor(wce::COLOR_WINDOW);
-    TestSurface surface(kScreenWidth, kScreenHeight, window);
+    DibCanvas surface(kScreenWidth, kScreenHeight, window);
     CEUCTextBlitter blitter;
     blitter.SetFont(&font);
     const std::string text = EucFromUtf8(kEntryText);
@@ -127,7 +127,7 @@ TEST_F(RealFontTest, DrawsAnEntryTextInTheSmallFont) {
 TEST_F(RealFontTest, DrawsTheRadicalStandInsInTheLargeFont) {
     CHBFBitmapFont font(u"\\Program Files\\Nerika\\newknj24.hbf");
     ASSERT_TRUE(font.IsOpen());
-    TestSurface surface(kScreenWidth, 120, wce::RGB(255, 255, 255));
+    DibCanvas surface(kScreenWidth, 120, wce::RGB(255, 255, 255));
     int cell = 0;
     for (const RadicalStandIn& standIn : RadicalStandIns()) {
         const char character[2] = {static_cast<char>(standIn.code >> 8), static_cast<char>(standIn.code & 0xFF)};
@@ -137,7 +137,7 @@ TEST_F(RealFontTest, DrawsTheRadicalStandInsInTheLargeFont) {
     const std::filesystem::path png = m_output / "radicals24.png";
     ASSERT_TRUE(wce::SaveBitmapAsPng(surface.Bitmap(), png));
     std::cout << "radical cells drawn to " << png.string() << "\n";
-    EXPECT_GT(surface.CountOtherThan(wce::RGB(255, 255, 255)), 25 * 20);
+    EXPECT_GT(surface.CountNot(wce::RGB(255, 255, 255)), 25 * 20);
 }
 
 }  // namespace

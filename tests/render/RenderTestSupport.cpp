@@ -2,41 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <random>
 #include <string_view>
 
 #include "platform/base/Debug.h"
 #include "platform/base/WideString.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/Brush.h"
-#include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/Draw.h"
-#include "platform/system/System.h"
 #include "render/HBFMessage.h"
-
-TemporaryDevice::TemporaryDevice() {
-    std::random_device random;
-    m_root = std::filesystem::temp_directory_path() /
-             ("nerika-render-" + std::to_string(getpid()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(m_root);
-    wce::device::SetRoot(m_root);
-}
-
-TemporaryDevice::~TemporaryDevice() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
-}
-
-std::filesystem::path TemporaryDevice::Write(const std::string& relativePath, const std::string& bytes) const {
-    const std::filesystem::path path = m_root / relativePath;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return path;
-}
 
 HBFMessages::HBFMessages() {
     SetHBFMessageSink([this](const wce::WCHAR* text, const wce::WCHAR* caption) {
@@ -167,42 +138,4 @@ const wce::WCHAR* WriteDrawingFont(const TemporaryDevice& device) {
     device.Write("Fonts/draw.hbf", JoinLines(header));
     device.Write("Fonts/draw.bin", bitmaps);
     return u"\\Fonts\\draw.hbf";
-}
-
-TestSurface::TestSurface(int width, int height, wce::COLORREF fill)
-    : m_width(width), m_height(height), m_dc(wce::CreateCompatibleDC(nullptr)) {
-    wce::BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(wce::BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = wce::BI_RGB;
-    void* bits = nullptr;
-    m_bitmap.reset(wce::CreateDIBSection(m_dc.get(), &info, wce::DIB_RGB_COLORS, &bits, nullptr, 0));
-    m_bits = static_cast<std::uint32_t*>(bits);
-    m_previous = wce::SelectObject(m_dc.get(), static_cast<wce::HGDIOBJ>(m_bitmap.get()));
-    Fill(fill);
-}
-
-TestSurface::~TestSurface() {
-    wce::SelectObject(m_dc.get(), m_previous);
-}
-
-wce::COLORREF TestSurface::At(int x, int y) const {
-    return wce::GetPixel(m_dc.get(), x, y);
-}
-
-void TestSurface::Fill(wce::COLORREF color) const {
-    wce::UniqueBrush brush(wce::CreateSolidBrush(color));
-    wce::RECT all{0, 0, m_width, m_height};
-    wce::FillRect(m_dc.get(), &all, brush.get());
-}
-
-int TestSurface::CountOtherThan(wce::COLORREF background) const {
-    int count = 0;
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) count += At(x, y) != background;
-    }
-    return count;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Fixtures of the rendering tests: a temporary device root, files in it, the HBF reader's
-// messages and the debug output as they are written, and small HBF fonts.
+// Fixtures of the rendering tests: the HBF reader's messages and the debug output as they are
+// written, and small HBF fonts (the device root and the canvas are in tests/support).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -10,22 +10,8 @@
 #include "platform/base/Types.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Objects.h"
-
-// A device root in a fresh temporary folder for the life of the object.
-class TemporaryDevice {
-public:
-    TemporaryDevice();
-    ~TemporaryDevice();
-    TemporaryDevice(const TemporaryDevice&) = delete;
-    TemporaryDevice& operator=(const TemporaryDevice&) = delete;
-
-    const std::filesystem::path& Root() const { return m_root; }
-    // relativePath uses "/" ("Fonts/test.hbf"); folders are made as needed.
-    std::filesystem::path Write(const std::string& relativePath, const std::string& bytes) const;
-
-private:
-    std::filesystem::path m_root;
-};
+#include "tests/support/DibCanvas.h"
+#include "tests/support/TemporaryDevice.h"
 
 // The messages the HBF reader shows while the object lives, as "caption|text" in UTF-8.
 class HBFMessages {
@@ -70,32 +56,6 @@ bool GlyphQuestion(int x, int y);  // 0x2129, the substitute
 // Writes Fonts/draw.hbf (codes 0x2121-0x2130, the three pictures, the rest blank) and returns
 // its device path.
 const wce::WCHAR* WriteDrawingFont(const TemporaryDevice& device);
-
-// A 32-bit bitmap selected into a memory DC, filled with one colour.
-class TestSurface {
-public:
-    TestSurface(int width, int height, wce::COLORREF fill);
-    ~TestSurface();
-    TestSurface(const TestSurface&) = delete;
-    TestSurface& operator=(const TestSurface&) = delete;
-
-    wce::HDC Dc() const { return m_dc.get(); }
-    wce::HBITMAP Bitmap() const { return m_bitmap.get(); }
-    wce::COLORREF At(int x, int y) const;
-    void Fill(wce::COLORREF color) const;
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    // Pixels of a colour other than background inside the surface.
-    int CountOtherThan(wce::COLORREF background) const;
-
-private:
-    int m_width;
-    int m_height;
-    wce::UniqueDC m_dc;
-    wce::UniqueBitmap m_bitmap;
-    wce::HGDIOBJ m_previous = nullptr;
-    std::uint32_t* m_bits = nullptr;
-};
 
 // Host-side conversions for readable expectations.
 std::string Utf8(const wce::WCHAR* text);

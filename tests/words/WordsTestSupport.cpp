@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -20,12 +19,6 @@ using namespace wce;
 namespace {
 
 constexpr const char16_t* kDataFolder = u"\\Program Files\\Nerika\\";
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nerika-words-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
-}
 
 std::string Convert(const char* to, const char* from, const std::string& text) {
     iconv_t converter = iconv_open(to, from);
@@ -59,9 +52,8 @@ std::u16string DicsSubkey(const std::u16string& subkey) {
 
 }  // namespace
 
-WordsDevice::WordsDevice() : m_root(MakeTemporaryFolder()) {
-    device::SetRoot(m_root);
-    std::filesystem::create_directories(m_root / "Program Files" / "Nerika");
+WordsDevice::WordsDevice() {
+    std::filesystem::create_directories(Root() / "Program Files" / "Nerika");
     LoadNerikaResources();
     HKEY key = nullptr;
     DWORD disposition = 0;
@@ -74,8 +66,6 @@ WordsDevice::WordsDevice() : m_root(MakeTemporaryFolder()) {
 
 WordsDevice::~WordsDevice() {
     g_dicList.Clear();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
 }
 
 std::filesystem::path WordsDevice::HostPath(const std::u16string& devicePath) const {

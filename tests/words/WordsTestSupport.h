@@ -8,21 +8,16 @@
 #include <vector>
 
 #include "platform/base/Types.h"
+#include "tests/support/TemporaryDevice.h"
 
-// A device root in a fresh temporary folder, with "\Program Files\Nerika", the settings key and
-// the program's string table, for the life of the object.
-class WordsDevice {
+// A temporary device with "\Program Files\Nerika", the settings key and the program's string
+// table, for the life of the object.
+class WordsDevice : public TemporaryDevice {
 public:
     WordsDevice();
     ~WordsDevice();
-    WordsDevice(const WordsDevice&) = delete;
-    WordsDevice& operator=(const WordsDevice&) = delete;
 
-    const std::filesystem::path& Root() const { return m_root; }
     std::filesystem::path HostPath(const std::u16string& devicePath) const;
-
-private:
-    std::filesystem::path m_root;
 };
 
 // Device paths of one dictionary.

@@ -1,0 +1,58 @@
+#include "tests/support/TemporaryDevice.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/system/System.h"
+
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "nerika-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+        return {};
+    }
+    return pattern;
+}
+
+}  // namespace
+
+TemporaryDevice::TemporaryDevice() : m_base(MakeTemporaryFolder()), m_root(m_base / "device") {
+    wce::device::SetRoot(m_root);
+    wce::device::UnmountStorageCards();
+}
+
+TemporaryDevice::~TemporaryDevice() {
+    wce::device::UnmountStorageCards();
+    if (m_base.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_base, ignored);
+}
+
+std::filesystem::path TemporaryDevice::HostFolder(const std::string& name) const {
+    std::filesystem::path folder = m_base / name;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::filesystem::path TemporaryDevice::Write(const std::string& relativePath, const std::string& bytes) const {
+    const std::filesystem::path path = m_root / relativePath;
+    WriteHostFile(path, bytes);
+    return path;
+}
+
+void TemporaryDevice::WriteHostFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_TRUE(file.good()) << "cannot write " << path;
+}
+
+std::string TemporaryDevice::ReadHostFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
