@@ -26,6 +26,16 @@ void ReleaseObject(GdiObject* object) {
     if (object != nullptr) ObjectTable::RemoveSelection(object);
 }
 
+// Puts object into a state slot, keeping the selection counts, and returns what was there.
+template <class T>
+T* ReplaceSelected(T*& slot, T* object) {
+    T* previous = slot;
+    RetainObject(object);
+    slot = object;
+    ReleaseObject(previous);
+    return previous;
+}
+
 }  // namespace
 
 DeviceContext::DeviceContext() {
@@ -99,29 +109,11 @@ GdiBitmap* DeviceContext::SelectBitmap(GdiBitmap* bitmap) {
     return previous;
 }
 
-GdiBrush* DeviceContext::SelectBrush(GdiBrush* brush) {
-    GdiBrush* previous = state_.brush;
-    RetainObject(brush);
-    state_.brush = brush;
-    ReleaseObject(previous);
-    return previous;
-}
+GdiBrush* DeviceContext::SelectBrush(GdiBrush* brush) { return ReplaceSelected(state_.brush, brush); }
 
-GdiPen* DeviceContext::SelectPen(GdiPen* pen) {
-    GdiPen* previous = state_.pen;
-    RetainObject(pen);
-    state_.pen = pen;
-    ReleaseObject(previous);
-    return previous;
-}
+GdiPen* DeviceContext::SelectPen(GdiPen* pen) { return ReplaceSelected(state_.pen, pen); }
 
-GdiFont* DeviceContext::SelectFont(GdiFont* font) {
-    GdiFont* previous = state_.font;
-    RetainObject(font);
-    state_.font = font;
-    ReleaseObject(previous);
-    return previous;
-}
+GdiFont* DeviceContext::SelectFont(GdiFont* font) { return ReplaceSelected(state_.font, font); }
 
 int DeviceContext::Save() {
     saved_.push_back(state_);
