@@ -18,8 +18,6 @@ using namespace wce;
 
 namespace {
 
-constexpr const char* kEdictSource = "/usr/share/edict/edict";
-
 bool LoadDevice(const std::filesystem::path& root, BenchDevice& device) {
     device::SetRoot(root);
     LoadNerikaResources();
@@ -35,13 +33,21 @@ bool LoadDevice(const std::filesystem::path& root, BenchDevice& device) {
     return true;
 }
 
+}  // namespace
+
+std::filesystem::path MakeTemporaryFolder(const char* prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    return mkdtemp(pattern.data()) == nullptr ? std::filesystem::path() : std::filesystem::path(pattern);
+}
+
+namespace {
+
 bool BuildTemporaryDevice(BenchDevice& device, std::string& error) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nerika-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    const std::filesystem::path root = MakeTemporaryFolder("nerika-bench");
+    if (root.empty()) {
         error = "cannot make a temporary folder";
         return false;
     }
-    const std::filesystem::path root = pattern;
     device.temporary = true;
     device.root = root;
     const std::filesystem::path folder = root / "Program Files" / "Nerika" / "dictionaries";

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// EDICT as Debian's edict package installs it.
+inline constexpr const char* kEdictSource = "/usr/share/edict/edict";
+
 struct BenchDevice {
     std::filesystem::path root;
     std::vector<std::filesystem::path> textFiles;  // host paths of the dictionary texts, in order
@@ -18,6 +21,9 @@ void CloseBenchDevice(BenchDevice& device);
 // Runs a program with arguments, output to /dev/null; returns its exit status (-1 if it could
 // not run).
 int RunProgram(const std::vector<std::string>& arguments);
+
+// Makes a fresh temporary folder named prefix-XXXXXX; empty when that fails.
+std::filesystem::path MakeTemporaryFolder(const char* prefix);
 
 // The folder of the tool executables.
 std::string ToolPath(const char* name);

@@ -165,20 +165,20 @@ void TrueProcess(benchmark::State& state) {
 }
 
 void BuildAllParts(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nerika-build-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    const std::filesystem::path folder = MakeTemporaryFolder("nerika-build");
+    if (folder.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::string prefix = pattern + "/edict";
+    const std::string prefix = (folder / "edict").string();
     for (auto _ : state) {
-        if (RunProgram({ToolPath("nerika-mkdict"), "--name", "EDICT", "/usr/share/edict/edict", prefix}) != 0) {
+        if (RunProgram({ToolPath("nerika-mkdict"), "--name", "EDICT", kEdictSource, prefix}) != 0) {
             state.SkipWithError("nerika-mkdict failed");
             break;
         }
     }
     std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
+    std::filesystem::remove_all(folder, ignored);
 }
 
 // Prints, after the usual table, the median time of each way over its words and the ratios.
