@@ -5,9 +5,9 @@ NERIKA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Packages every build needs.
 NERIKA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libpng-dev zlib1g-dev libsdl2-dev libsqlite3-dev sqlite3 fonts-dejavu-core)
+  libfreetype-dev libpng-dev zlib1g-dev libsdl2-dev libsqlite3-dev sqlite3 fonts-dejavu-core clang-format)
 # Packages the real data is built from.
-NERIKA_DATA_PACKAGES=(edict kanjidic xjdic xfonts-base)
+NERIKA_DATA_PACKAGES=(edict kanjidic xjdic xfonts-base dict-freedict-eng-jpn fonts-ipafont-gothic)
 
 log() { printf '==> %s\n' "$*" >&2; }
 
