@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Windows.h"
+#include "tools/host/TemporaryFolder.h"
 
 using namespace wce;
 
@@ -29,11 +30,10 @@ class BenchDevice {
 public:
     BenchDevice()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nerika-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
+        if (!m_folder.IsMade()) {
             std::abort();
         }
-        m_root = pattern;
+        m_root = m_folder.Path();
         device::SetRoot(m_root);
         std::filesystem::create_directories(m_root / "Program Files" / "Nerika");
         m_hostPath = (m_root / "Program Files" / "Nerika" / "bench.idx").string();
@@ -47,15 +47,11 @@ public:
             m_offsets.push_back(static_cast<LONG>(random() % (kFileSize - kProbeBytes)));
         }
     }
-    ~BenchDevice()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
     const std::string& HostPath() const { return m_hostPath; }
     LONG Offset(std::size_t i) const { return m_offsets[i % m_offsets.size()]; }
 
 private:
+    host::TemporaryFolder m_folder{"nerika-bench"};
     std::filesystem::path m_root;
     std::string m_hostPath;
     std::vector<LONG> m_offsets;

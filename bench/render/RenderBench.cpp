@@ -6,13 +6,13 @@
 // The font is the one scripts/build-data installed in NERIKA_REAL_DEVICE; without it the
 // benchmark builds one from xfonts-base's jiskan16 into a temporary device root.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@
 #include "kanji/format/JisKanji.h"
 #include "render/CEUCTextBlitter.h"
 #include "render/CHBFBitmapFont.h"
+#include "tools/host/TemporaryFolder.h"
 #include "tools/nerika-mkfont/MakeFont.h"
 
 namespace {
@@ -35,32 +36,27 @@ constexpr int kWidth = 240;
 constexpr int kHeight = 268;
 const wce::WCHAR* const kFontPath = u"\\Program Files\\Nerika\\newknj16.hbf";
 
-// A device root made for the run, removed at exit.
-struct TemporaryRoot {
-    std::filesystem::path path;
-    ~TemporaryRoot() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-};
-
 // Chooses the device root that holds the font, building one when needed; empty on failure.
 std::filesystem::path FontDevice() {
-    static TemporaryRoot built;
+    // A device root made for the run, removed at exit.
+    static std::optional<host::TemporaryFolder> built;
     static const std::filesystem::path root = [] {
         const char* real = std::getenv("NERIKA_REAL_DEVICE");
         if (real != nullptr && std::filesystem::exists(std::filesystem::path(real) / "Program Files/Nerika/newknj16.hbf")) {
             return std::filesystem::path(real);
         }
-        built.path = std::filesystem::temp_directory_path() / ("nerika-render-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(built.path / "Program Files/Nerika");
+        if (!built.emplace("nerika-render-bench").IsMade()) {
+            std::cerr << built->Error() << "\n";
+            return std::filesystem::path();
+        }
+        std::filesystem::create_directories(built->Path() / "Program Files/Nerika");
         std::ostringstream log;
-        if (MakeFont("/usr/share/fonts/X11/misc/jiskan16.pcf.gz", built.path / "Program Files/Nerika/newknj16.hbf",
+        if (MakeFont("/usr/share/fonts/X11/misc/jiskan16.pcf.gz", built->Path() / "Program Files/Nerika/newknj16.hbf",
                      log) != 0) {
             std::cerr << log.str();
             return std::filesystem::path();
         }
-        return built.path;
+        return built->Path();
     }();
     return root;
 }

@@ -1,18 +1,12 @@
 #include "bench/words/BenchDevice.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "core/Settings.h"
 #include "platform/Windows.h"
 #include "resources/NerikaResources.h"
+#include "tools/host/RunTool.h"
 #include "words/DicList.h"
-
-extern char** environ;
 
 using namespace wce;
 
@@ -33,22 +27,13 @@ bool LoadDevice(const std::filesystem::path& root, BenchDevice& device) {
     return true;
 }
 
-}  // namespace
-
-std::filesystem::path MakeTemporaryFolder(const char* prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-    return mkdtemp(pattern.data()) == nullptr ? std::filesystem::path() : std::filesystem::path(pattern);
-}
-
-namespace {
-
 bool BuildTemporaryDevice(BenchDevice& device, std::string& error) {
-    const std::filesystem::path root = MakeTemporaryFolder("nerika-bench");
-    if (root.empty()) {
-        error = "cannot make a temporary folder";
+    const host::TemporaryFolder& temporary = device.temporary.emplace("nerika-bench");
+    if (!temporary.IsMade()) {
+        error = temporary.Error();
         return false;
     }
-    device.temporary = true;
+    const std::filesystem::path root = temporary.Path();
     device.root = root;
     const std::filesystem::path folder = root / "Program Files" / "Nerika" / "dictionaries";
     std::filesystem::create_directories(folder);
@@ -78,24 +63,7 @@ std::string ToolPath(const char* name) {
 }
 
 int RunProgram(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return host::RunTool({arguments, {}, host::ToolOutput::Discard}).exitStatus;
 }
 
 bool OpenBenchDevice(BenchDevice& device, std::string& error) {
@@ -119,8 +87,5 @@ bool OpenBenchDevice(BenchDevice& device, std::string& error) {
 
 void CloseBenchDevice(BenchDevice& device) {
     g_dicList.Clear();
-    if (device.temporary) {
-        std::error_code ignored;
-        std::filesystem::remove_all(device.root, ignored);
-    }
+    device.temporary.reset();
 }

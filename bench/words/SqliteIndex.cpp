@@ -1,12 +1,12 @@
 #include "bench/words/SqliteIndex.h"
 
-#include <iconv.h>
 #include <sqlite3.h>
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "tools/host/EncodingConversion.h"
 #include "words/EntryLine.h"
 #include "words/WordDicFormat.h"
 
@@ -25,25 +25,11 @@ const char kIndexes[] =
 
 class EucToUtf8 {
 public:
-    EucToUtf8() : m_converter(iconv_open("UTF-8", "EUC-JP")) {}
-    ~EucToUtf8() { iconv_close(m_converter); }
-    std::string operator()(const std::string& euc) {
-        std::string out(euc.size() * 2 + 4, '\0');
-        char* in = const_cast<char*>(euc.data());
-        std::size_t inLeft = euc.size();
-        char* to = out.data();
-        std::size_t outLeft = out.size();
-        iconv(m_converter, nullptr, nullptr, nullptr, nullptr);
-        while (inLeft > 0 && iconv(m_converter, &in, &inLeft, &to, &outLeft) == static_cast<std::size_t>(-1)) {
-            ++in;  // an unconvertible byte is dropped
-            --inLeft;
-        }
-        out.resize(out.size() - outLeft);
-        return out;
-    }
+    // An unconvertible byte is dropped.
+    std::string operator()(const std::string& euc) { return m_converter.Convert(euc, host::InvalidInput::Skip); }
 
 private:
-    iconv_t m_converter;
+    host::EncodingConversion m_converter{host::kUtf8, host::kEucJp};
 };
 
 }  // namespace

@@ -13,7 +13,6 @@
 // with a device root filled by scripts/build-data; without it the benchmark builds EDICT from
 // /usr/share/edict/edict into a temporary device first (a second or so).
 #include <benchmark/benchmark.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +28,8 @@
 #include "bench/words/SqliteIndex.h"
 #include "kana/CKanaIME.h"
 #include "platform/Windows.h"
+#include "tools/host/EncodingConversion.h"
+#include "tools/host/TemporaryFolder.h"
 #include "tools/nerika-lookup/Lookup.h"
 #include "words/DicList.h"
 #include "words/KeyText.h"
@@ -64,16 +65,7 @@ struct Shared {
 Shared* g_shared = nullptr;
 
 std::string Convert(const char* to, const char* from, const std::string& text) {
-    iconv_t converter = iconv_open(to, from);
-    std::string out(text.size() * 3 + 4, '\0');
-    char* in = const_cast<char*>(text.data());
-    std::size_t inLeft = text.size();
-    char* output = out.data();
-    std::size_t outLeft = out.size();
-    iconv(converter, &in, &inLeft, &output, &outLeft);
-    iconv_close(converter);
-    out.resize(out.size() - outLeft);
-    return out;
+    return host::EncodingConversion(to, from).Convert(text, host::InvalidInput::Fail);
 }
 
 void IndexSearch(benchmark::State& state, const Word* word) {
@@ -165,20 +157,18 @@ void TrueProcess(benchmark::State& state) {
 }
 
 void BuildAllParts(benchmark::State& state) {
-    const std::filesystem::path folder = MakeTemporaryFolder("nerika-build");
-    if (folder.empty()) {
+    const host::TemporaryFolder folder("nerika-build");
+    if (!folder.IsMade()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::string prefix = (folder / "edict").string();
+    const std::string prefix = (folder.Path() / "edict").string();
     for (auto _ : state) {
         if (RunProgram({ToolPath("nerika-mkdict"), "--name", "EDICT", kEdictSource, prefix}) != 0) {
             state.SkipWithError("nerika-mkdict failed");
             break;
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 // Prints, after the usual table, the median time of each way over its words and the ratios.

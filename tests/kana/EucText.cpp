@@ -1,75 +1,39 @@
 #include "tests/kana/EucText.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "kana/CKanaIME.h"
-
-namespace {
-
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_descriptor(iconv_open(to, from)) {}
-    ~Converter() {
-        if (Valid()) {
-            iconv_close(m_descriptor);
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool Valid() const { return m_descriptor != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts as much as it can; returns false at the first byte it cannot convert, with
-    // `consumed` telling how far it got.
-    bool Convert(std::string_view input, std::string& output, std::size_t& consumed) {
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        std::vector<char> buffer(input.size() * 4 + 16);
-        char* out = buffer.data();
-        std::size_t outLeft = buffer.size();
-        const std::size_t result = iconv(m_descriptor, &in, &inLeft, &out, &outLeft);
-        output.append(buffer.data(), buffer.size() - outLeft);
-        consumed = input.size() - inLeft;
-        return result != static_cast<std::size_t>(-1);
-    }
-
-private:
-    iconv_t m_descriptor;
-};
-
-}  // namespace
+#include "tools/host/EncodingConversion.h"
 
 std::string Euc(std::string_view utf8) {
-    Converter converter("EUC-JP", "UTF-8");
-    if (!converter.Valid()) {
+    host::EncodingConversion converter(host::kEucJp, host::kUtf8);
+    if (!converter.IsOpen()) {
         ADD_FAILURE() << "iconv cannot convert UTF-8 to EUC-JP";
         return {};
     }
     std::string euc;
-    std::size_t consumed = 0;
-    if (!converter.Convert(utf8, euc, consumed)) {
+    if (!converter.Convert(utf8, euc, host::InvalidInput::Fail).Ok()) {
         ADD_FAILURE() << "not convertible to EUC-JP: " << utf8;
     }
     return euc;
 }
 
 std::string Shown(std::string_view euc) {
+    host::EncodingConversion converter(host::kUtf8, host::kEucJp);
+    if (!converter.IsOpen()) {
+        return std::string(euc);
+    }
     std::string shown;
     while (!euc.empty()) {
-        Converter converter("UTF-8", "EUC-JP");
-        if (!converter.Valid()) {
-            return std::string(euc);
-        }
-        std::size_t consumed = 0;
-        if (converter.Convert(euc, shown, consumed)) {
+        const host::ConversionResult converted = converter.Convert(euc, shown, host::InvalidInput::Fail);
+        if (converted.Ok()) {
             break;
         }
-        euc.remove_prefix(consumed);
+        euc.remove_prefix(converted.offset);
         char escaped[8];
         std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(euc.front()));
         shown += escaped;

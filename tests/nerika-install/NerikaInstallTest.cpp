@@ -1,15 +1,14 @@
 // Runs the nerika-install executable on a temporary device root.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/CRegistryKey.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
 #include "tests/support/TemporaryDeviceTest.h"
+#include "tools/host/RunTool.h"
 
 using namespace wce;
 
@@ -20,33 +19,16 @@ struct ToolRun {
     std::string output;  // stdout and stderr
 };
 
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
 class NerikaInstallTest : public TemporaryDeviceTest {
 protected:
-    ToolRun Install(const std::string& arguments, const std::string& environment = "")
+    // environment: "NAME=value" each, over the test's own.
+    ToolRun Install(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {})
     {
-        std::string command = environment + " " + Quoted(std::string(NERIKA_BIN_DIR) + "/nerika-install") + " --device " +
-                              Quoted(Root().string()) + " " + arguments + " 2>&1";
-        ToolRun run{-1, {}};
-        std::FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return run;
-        }
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            run.output += buffer;
-        }
-        int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        host::ToolCommand command{{std::string(NERIKA_BIN_DIR) + "/nerika-install", "--device", Root().string()},
+                                  environment, host::ToolOutput::Merge};
+        command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
+        const host::ToolResult result = host::RunTool(command);
+        return ToolRun{result.exitStatus, result.out + result.error};
     }
 
     std::string Registry() const { return ReadHostFile(Root() / "registry.txt"); }
@@ -72,7 +54,7 @@ protected:
 
 TEST_F(NerikaInstallTest, InitMakesTheFoldersAndKeyAndChangesNothingTheSecondTime)
 {
-    ToolRun first = Install("init");
+    ToolRun first = Install({"init"});
     EXPECT_EQ(first.status, 0) << first.output;
     for (const char* folder : {"Program Files/Nerika", "My Documents", "Windows"}) {
         EXPECT_TRUE(std::filesystem::is_directory(Root() / folder)) << folder;
@@ -81,7 +63,7 @@ TEST_F(NerikaInstallTest, InitMakesTheFoldersAndKeyAndChangesNothingTheSecondTim
     std::string registry = Registry();
     auto written = std::filesystem::last_write_time(Root() / "registry.txt");
 
-    ToolRun second = Install("init");
+    ToolRun second = Install({"init"});
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_NE(second.output.find("already set up"), std::string::npos) << second.output;
     EXPECT_EQ(Registry(), registry);
@@ -90,19 +72,19 @@ TEST_F(NerikaInstallTest, InitMakesTheFoldersAndKeyAndChangesNothingTheSecondTim
 
 TEST_F(NerikaInstallTest, InitKeepsADataFolderAlreadyChosen)
 {
-    ASSERT_EQ(Install("init").status, 0);
+    ASSERT_EQ(Install({"init"}).status, 0);
     {
         CRegistryKey key;
         ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, kSettingsKey));
         ASSERT_TRUE(key.SetString(u"path", u"\\Storage Card\\Nerika"));
     }
-    EXPECT_EQ(Install("init").status, 0);
+    EXPECT_EQ(Install({"init"}).status, 0);
     EXPECT_EQ(StoredString(kSettingsKey, u"path"), u"\\Storage Card\\Nerika");
 }
 
 TEST_F(NerikaInstallTest, DictionariesGetTheNextNumberOnceEach)
 {
-    ASSERT_EQ(Install("init").status, 0);
+    ASSERT_EQ(Install({"init"}).status, 0);
     MakeDictionary("edict.dic");
     MakeDictionary("edict.idx");
     MakeDictionary("edict-2.dic");
@@ -110,7 +92,7 @@ TEST_F(NerikaInstallTest, DictionariesGetTheNextNumberOnceEach)
 
     std::string hostText = (Root() / "Program Files" / "Nerika" / "edict.dic").string();
     std::string hostIndex = (Root() / "Program Files" / "Nerika" / "edict.idx").string();
-    ToolRun first = Install("dictionary " + Quoted(hostText) + " " + Quoted(hostIndex));
+    ToolRun first = Install({"dictionary", hostText, hostIndex});
     EXPECT_EQ(first.status, 0) << first.output;
     const char16_t* one = u"Software\\Pelimarc\\Nerika\\Dics\\1";
     EXPECT_EQ(StoredString(one, u"dic"), u"\\Program Files\\Nerika\\edict.dic");
@@ -128,14 +110,13 @@ TEST_F(NerikaInstallTest, DictionariesGetTheNextNumberOnceEach)
 
     // The same files again, named as device paths in another case: nothing changes.
     std::string registry = Registry();
-    ToolRun again = Install(Quoted("dictionary") + " " + Quoted("\\PROGRAM FILES\\Nerika\\edict.dic") + " " +
-                        Quoted("\\Program Files\\nerika\\EDICT.IDX"));
+    ToolRun again = Install({"dictionary", "\\PROGRAM FILES\\Nerika\\edict.dic", "\\Program Files\\nerika\\EDICT.IDX"});
     EXPECT_EQ(again.status, 0) << again.output;
     EXPECT_NE(again.output.find("nothing changed"), std::string::npos) << again.output;
     EXPECT_EQ(Registry(), registry);
 
-    ToolRun second = Install("dictionary " + Quoted("\\Program Files\\Nerika\\edict-2.dic") + " " +
-                         Quoted("\\Program Files\\Nerika\\edict-2.idx"));
+    ToolRun second =
+        Install({"dictionary", "\\Program Files\\Nerika\\edict-2.dic", "\\Program Files\\Nerika\\edict-2.idx"});
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(StoredString(u"Software\\Pelimarc\\Nerika\\Dics\\2", u"dic"), u"\\Program Files\\Nerika\\edict-2.dic");
 }
@@ -143,11 +124,11 @@ TEST_F(NerikaInstallTest, DictionariesGetTheNextNumberOnceEach)
 TEST_F(NerikaInstallTest, DiagnosticsGoToTheFileNamedByNerikaTrace)
 {
     std::filesystem::path trace = HostFolder("trace") / "trace.txt";
-    ASSERT_EQ(Install("init", "NERIKA_TRACE=" + Quoted(trace.string())).status, 0);
+    ASSERT_EQ(Install({"init"}, {"NERIKA_TRACE=" + trace.string()}).status, 0);
     EXPECT_NE(ReadHostFile(trace).find("~CRegistryKey()\n"), std::string::npos) << ReadHostFile(trace);
-    ToolRun quiet = Install("init", "NERIKA_TRACE=");
+    ToolRun quiet = Install({"init"}, {"NERIKA_TRACE="});
     EXPECT_EQ(quiet.output.find("~CRegistryKey"), std::string::npos) << "off unless asked for";
-    ToolRun toStderr = Install("init", "NERIKA_TRACE=-");
+    ToolRun toStderr = Install({"init"}, {"NERIKA_TRACE=-"});
     EXPECT_NE(toStderr.output.find("~CRegistryKey()"), std::string::npos) << toStderr.output;
 }
 
@@ -155,22 +136,21 @@ TEST_F(NerikaInstallTest, BadArgumentsAreRefusedWithAMessage)
 {
     MakeDictionary("edict.dic");
     struct Case {
-        std::string arguments;
+        std::vector<std::string> arguments;
         int status;
         const char* message;
     };
     const Case cases[] = {
-        {"", 2, "no command"},
-        {"frobnicate", 2, "unknown command"},
-        {"init extra", 2, "init takes no arguments"},
-        {"dictionary only-one", 2, "TEXT_FILE and INDEX_FILE"},
-        {"dictionary /etc/hostname /etc/hosts", 2, "not inside the device root"},
-        {"dictionary " + Quoted("\\Program Files\\Nerika\\edict.dic") + " " + Quoted("\\nowhere.idx"), 1,
-         "no such file"},
-        {"dictionary " + Quoted("\\" + std::string(260, 'x')) + " " + Quoted("\\y"), 2, "longer than 259"},
+        {{}, 2, "no command"},
+        {{"frobnicate"}, 2, "unknown command"},
+        {{"init", "extra"}, 2, "init takes no arguments"},
+        {{"dictionary", "only-one"}, 2, "TEXT_FILE and INDEX_FILE"},
+        {{"dictionary", "/etc/hostname", "/etc/hosts"}, 2, "not inside the device root"},
+        {{"dictionary", "\\Program Files\\Nerika\\edict.dic", "\\nowhere.idx"}, 1, "no such file"},
+        {{"dictionary", "\\" + std::string(260, 'x'), "\\y"}, 2, "longer than 259"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments);
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
         ToolRun run = Install(c.arguments);
         EXPECT_EQ(run.status, c.status) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;

@@ -1,6 +1,5 @@
 // nerika-mkfont: BDF fonts written here, built into HBF fonts and read back with the reader.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 
 #include "render/HBFFontFile.h"
 #include "tests/render/RenderTestSupport.h"
+#include "tools/host/RunTool.h"
 #include "tools/nerika-mkfont/HBFFontWriter.h"
 #include "kanji/format/JisKanji.h"
 #include "kanji/format/KanjiDataLayout.h"
@@ -214,8 +214,9 @@ TEST_F(MakeFontTest, TheToolTakesASourceAndATarget) {
     const std::string tool = std::string(NERIKA_BIN_DIR) + "/nerika-mkfont";
     const std::filesystem::path source = m_device.Write("src/ok.bdf", Bdf());
     const std::filesystem::path target = m_device.Root() / "out.hbf";
-    EXPECT_EQ(WEXITSTATUS(std::system((tool + " 2>/dev/null").c_str())), 2);
-    EXPECT_EQ(WEXITSTATUS(std::system((tool + " '" + source.string() + "' '" + target.string() + "' 2>/dev/null").c_str())), 0);
+    EXPECT_EQ(host::RunTool({{tool}}).exitStatus, 2);
+    const host::ToolResult run = host::RunTool({{tool, source.string(), target.string()}});
+    EXPECT_EQ(run.exitStatus, 0) << run.error << run.err;
     EXPECT_TRUE(std::filesystem::exists(target));
     EXPECT_TRUE(std::filesystem::exists(HBFFontWriter::BitmapPathFor(target)));
 }

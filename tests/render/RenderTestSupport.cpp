@@ -1,13 +1,13 @@
 #include "tests/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string_view>
 
 #include "platform/base/Debug.h"
 #include "platform/base/WideString.h"
 #include "render/HBFMessage.h"
+#include "tools/host/EncodingConversion.h"
 
 HBFMessages::HBFMessages() {
     SetHBFMessageSink([this](const wce::WCHAR* text, const wce::WCHAR* caption) {
@@ -86,17 +86,10 @@ std::string Utf8(const wce::WCHAR* text) {
 }
 
 std::string EucFromUtf8(const std::string& text) {
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    std::string output(text.size() * 2 + 4, '\0');
-    char* in = const_cast<char*>(text.data());
-    std::size_t inLeft = text.size();
-    char* out = output.data();
-    std::size_t outLeft = output.size();
-    if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+    std::string output;
+    if (!host::EncodingConversion(host::kEucJp, host::kUtf8).Convert(text, output, host::InvalidInput::Fail).Ok()) {
         ADD_FAILURE() << "not all of the text has an EUC-JP form: " << text;
     }
-    iconv_close(converter);
-    output.resize(output.size() - outLeft);
     return output;
 }
 

@@ -1,40 +1,26 @@
 #include "tests/support/TemporaryDevice.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "platform/system/System.h"
 
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nerika-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
-        return {};
+TemporaryDevice::TemporaryDevice() : m_base("nerika-test"), m_root(m_base.Path() / "device") {
+    if (!m_base.IsMade()) {
+        ADD_FAILURE() << m_base.Error();
     }
-    return pattern;
-}
-
-}  // namespace
-
-TemporaryDevice::TemporaryDevice() : m_base(MakeTemporaryFolder()), m_root(m_base / "device") {
     wce::device::SetRoot(m_root);
     wce::device::UnmountStorageCards();
 }
 
 TemporaryDevice::~TemporaryDevice() {
     wce::device::UnmountStorageCards();
-    if (m_base.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(m_base, ignored);
 }
 
 std::filesystem::path TemporaryDevice::HostFolder(const std::string& name) const {
-    std::filesystem::path folder = m_base / name;
+    std::filesystem::path folder = m_base.Path() / name;
     std::filesystem::create_directories(folder);
     return folder;
 }

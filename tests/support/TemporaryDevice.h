@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/host/TemporaryFolder.h"
+
 class TemporaryDevice {
 public:
     TemporaryDevice();
@@ -22,6 +24,6 @@ public:
     static std::string ReadHostFile(const std::filesystem::path& path);
 
 private:
-    std::filesystem::path m_base;
+    host::TemporaryFolder m_base;
     std::filesystem::path m_root;
 };

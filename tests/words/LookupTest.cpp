@@ -1,13 +1,11 @@
 // nerika-lookup: its search term, its run over the dictionary set, and the program itself.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "tests/words/WordsTestSupport.h"
+#include "tools/host/RunTool.h"
 #include "tools/nerika-lookup/Lookup.h"
 
 namespace {
@@ -89,33 +87,27 @@ TEST_F(LookupTest, NothingFoundAndErrorsHaveTheirMessages) {
 }
 
 // Runs the program and gives its exit status, with what it wrote to stdout and stderr.
-int RunProgram(const std::string& arguments, std::string& out) {
-    const std::string command = std::string(NERIKA_BIN_DIR) + "/nerika-lookup " + arguments + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return -1;
+int RunProgram(std::vector<std::string> arguments, std::string& out) {
+    arguments.insert(arguments.begin(), std::string(NERIKA_BIN_DIR) + "/nerika-lookup");
+    const host::ToolResult run = host::RunTool({arguments, {}, host::ToolOutput::Merge});
+    if (!run.started) {
+        ADD_FAILURE() << run.error;
     }
-    out.clear();
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        out.append(buffer, got);
-    }
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out = run.out;
+    return run.exitStatus;
 }
 
 TEST_F(LookupTest, TheProgramExitsWithItsStatus) {
     RegisterDictionary(u"1", BuildDictionary(device, "d", "本 [ほん] /(n) book/(P)/\n"));
-    const std::string device = "--device '" + this->device.Root().string() + "'";
+    const std::string device = this->device.Root().string();
     std::string out;
-    EXPECT_EQ(RunProgram(device + " --ja --exact hon", out), 0);
+    EXPECT_EQ(RunProgram({"--device", device, "--ja", "--exact", "hon"}, out), 0);
     EXPECT_EQ(out, "本 [ほん] /(n) book/(P)/\n");
-    EXPECT_EQ(RunProgram(device + " fire", out), 1);
+    EXPECT_EQ(RunProgram({"--device", device, "fire"}, out), 1);
     EXPECT_EQ(out, "No matches found.\n");
-    EXPECT_EQ(RunProgram("--device '" + (this->device.Root() / "empty").string() + "' book", out), 2);
+    EXPECT_EQ(RunProgram({"--device", (this->device.Root() / "empty").string(), "book"}, out), 2);
     EXPECT_EQ(out, "Failed to load dictionaries.\n");
-    EXPECT_EQ(RunProgram(device, out), 2);
+    EXPECT_EQ(RunProgram({"--device", device}, out), 2);
     EXPECT_EQ(out.rfind("usage: nerika-lookup", 0), 0u) << out;
 }
 

@@ -1,13 +1,13 @@
 #include "tests/words/WordsTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <fstream>
 
 #include "core/Settings.h"
 #include "platform/Windows.h"
 #include "resources/NerikaResources.h"
+#include "tools/host/EncodingConversion.h"
 #include "tools/nerika-mkdict/EdictSource.h"
 #include "tools/nerika-mkdict/KeySort.h"
 #include "tools/nerika-mkdict/MakeDict.h"
@@ -21,22 +21,15 @@ namespace {
 constexpr const char16_t* kDataFolder = u"\\Program Files\\Nerika\\";
 
 std::string Convert(const char* to, const char* from, const std::string& text) {
-    iconv_t converter = iconv_open(to, from);
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    host::EncodingConversion converter(to, from);
+    if (!converter.IsOpen()) {
         ADD_FAILURE() << "iconv cannot convert " << from << " to " << to;
         return {};
     }
-    std::string input = text;
-    std::string output(text.size() * 2 + 8, '\0');
-    char* in = input.data();
-    std::size_t inLeft = input.size();
-    char* out = output.data();
-    std::size_t outLeft = output.size();
-    if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+    std::string output;
+    if (!converter.Convert(text, output, host::InvalidInput::Fail).Ok()) {
         ADD_FAILURE() << "text does not convert from " << from;
     }
-    iconv_close(converter);
-    output.resize(output.size() - outLeft);
     return output;
 }
 

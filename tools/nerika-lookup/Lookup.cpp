@@ -1,9 +1,6 @@
 #include "tools/nerika-lookup/Lookup.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -12,6 +9,7 @@
 #include "platform/Windows.h"
 #include "resources/NerikaResources.h"
 #include "resources/StringIds.h"
+#include "tools/host/EncodingConversion.h"
 #include "words/DicList.h"
 #include "words/SearchFlags.h"
 #include "words/SearchRun.h"
@@ -28,52 +26,13 @@ constexpr int kLineBufferSize = 4096;
 constexpr unsigned char kHiraganaN[] = {0xA4, 0xF3};
 constexpr unsigned char kKatakanaN[] = {0xA5, 0xF3};
 
-struct IconvCloser {
-    void operator()(iconv_t* converter) const {
-        iconv_close(*converter);
-        delete converter;
-    }
-};
-using Converter = std::unique_ptr<iconv_t, IconvCloser>;
-
-Converter OpenConverter(const char* to, const char* from) {
-    iconv_t converter = iconv_open(to, from);
-    return converter == reinterpret_cast<iconv_t>(-1) ? Converter() : Converter(new iconv_t(converter));
-}
-
-// Converts text, putting "?" for each byte that does not convert.
-std::string Convert(iconv_t converter, std::string_view text) {
-    std::string result(text.size() * 3 / 2 + 8, '\0');
-    char* in = const_cast<char*>(text.data());
-    std::size_t inLeft = text.size();
-    std::size_t used = 0;
-    while (inLeft > 0) {
-        char* out = result.data() + used;
-        std::size_t outLeft = result.size() - used;
-        const std::size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
-        used = result.size() - outLeft;
-        if (done != static_cast<std::size_t>(-1)) {
-            break;
-        }
-        if (errno == E2BIG) {
-            result.resize(result.size() * 2);
-        } else {
-            result.resize(std::max(result.size(), used + 1));
-            result[used++] = '?';
-            ++in;
-            --inLeft;
-        }
-    }
-    result.resize(used);
-    return result;
-}
-
 bool IsAsciiByte(char c) {
     return static_cast<unsigned char>(c) < 0x80;
 }
 
-// EUC-JP to UTF-8 where ASCII, most of an entry line, is copied as it is.
-void AppendAsUtf8(iconv_t converter, std::string_view text, std::string& output) {
+// EUC-JP to UTF-8 where ASCII, most of an entry line, is copied as it is; "?" for each byte
+// that does not convert.
+void AppendAsUtf8(host::EncodingConversion& converter, std::string_view text, std::string& output) {
     while (!text.empty()) {
         std::size_t run = 0;
         while (run < text.size() && IsAsciiByte(text[run])) {
@@ -86,7 +45,7 @@ void AppendAsUtf8(iconv_t converter, std::string_view text, std::string& output)
             ++run;
         }
         if (run > 0) {
-            output += Convert(converter, text.substr(0, run));
+            converter.Convert(text.substr(0, run), output, host::InvalidInput::Replace);
             text.remove_prefix(run);
         }
     }
@@ -126,7 +85,7 @@ std::string LoadText(UINT id) {
 // The text files of the results, opened once each.
 class ResultPrinter {
 public:
-    explicit ResultPrinter(std::string& output) : m_output(output), m_toUtf8(OpenConverter("UTF-8", "EUC-JP")) {}
+    explicit ResultPrinter(std::string& output) : m_output(output), m_toUtf8(host::kUtf8, host::kEucJp) {}
 
     void Print(const WordResult& result) {
         const int position = DicIdPosition(result.dicId);
@@ -148,8 +107,8 @@ public:
         if (read == 0) {
             return;  // nothing is shown for an entry that cannot be read
         }
-        if (m_toUtf8) {
-            AppendAsUtf8(*m_toUtf8, line, m_output);
+        if (m_toUtf8.IsOpen()) {
+            AppendAsUtf8(m_toUtf8, line, m_output);
         } else {
             m_output += line;
         }
@@ -158,7 +117,7 @@ public:
 
 private:
     std::string& m_output;
-    Converter m_toUtf8;
+    host::EncodingConversion m_toUtf8;
     std::vector<WordDicFile> m_files;
 };
 
@@ -183,9 +142,9 @@ bool MakeLookupTerm(const LookupOptions& options, char (&term)[kLookupTermSize])
     const std::string joined = JoinTerms(options.terms);
     if (options.japanese && !IsAscii(joined)) {
         // Kana typed as such: taken as it is, in EUC-JP.
-        Converter toEuc = OpenConverter("EUC-JP", "UTF-8");
-        if (toEuc) {
-            CopyTerm(Convert(*toEuc, joined), term);
+        host::EncodingConversion toEuc(host::kEucJp, host::kUtf8);
+        if (toEuc.IsOpen()) {
+            CopyTerm(toEuc.Convert(joined, host::InvalidInput::Replace), term);
         }
     } else if (options.japanese) {
         CKanaIME::RomajiToKana(FromUtf8(joined).c_str(), term, kLookupTermSize);

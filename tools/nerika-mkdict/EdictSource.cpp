@@ -1,11 +1,11 @@
 #include "tools/nerika-mkdict/EdictSource.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+
+#include "tools/host/EncodingConversion.h"
 
 namespace {
 
@@ -60,25 +60,19 @@ std::size_t LineNumberAt(const std::string& text, std::size_t offset) {
 }
 
 bool ConvertUtf8(std::string& text, const std::string& name, std::string& error) {
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    host::EncodingConversion toEuc(host::kEucJp, host::kUtf8);
+    if (!toEuc.IsOpen()) {
         error = name + ": iconv cannot convert UTF-8 to EUC-JP";
         return false;
     }
-    std::string converted(text.size() * 2 + 16, '\0');
-    char* in = text.data();
-    std::size_t inLeft = text.size();
-    char* out = converted.data();
-    std::size_t outLeft = converted.size();
-    const bool ok = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(converter);
-    if (!ok) {
-        const std::size_t offset = static_cast<std::size_t>(in - text.data());
-        error = At(name, LineNumberAt(text, offset), errno == EILSEQ ? "not UTF-8 text, or a character EUC-JP lacks"
-                                                                     : "UTF-8 text ends inside a character");
+    std::string converted;
+    const host::ConversionResult result = toEuc.Convert(text, converted, host::InvalidInput::Fail);
+    if (!result.Ok()) {
+        const bool invalid = result.stop == host::ConversionStop::Invalid;
+        error = At(name, LineNumberAt(text, result.offset), invalid ? "not UTF-8 text, or a character EUC-JP lacks"
+                                                                    : "UTF-8 text ends inside a character");
         return false;
     }
-    converted.resize(converted.size() - outLeft);
     text = std::move(converted);
     return true;
 }

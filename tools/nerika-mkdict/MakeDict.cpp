@@ -1,7 +1,5 @@
 #include "tools/nerika-mkdict/MakeDict.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +7,8 @@
 #include <system_error>
 #include <thread>
 
+#include "tools/host/AtomicFileWriter.h"
+#include "tools/host/EncodingConversion.h"
 #include "tools/nerika-mkdict/DicKeys.h"
 #include "tools/nerika-mkdict/KeySort.h"
 #include "words/WordDicFormat.h"
@@ -27,20 +27,9 @@ struct BuiltPart {
 };
 
 bool ToDefaultCodePage(const std::string& utf8, std::string& narrow) {
-    iconv_t converter = iconv_open("WINDOWS-1252", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return false;
-    }
-    std::string input = utf8;
-    narrow.assign(input.size() + 1, '\0');
-    char* in = input.data();
-    std::size_t inLeft = input.size();
-    char* out = narrow.data();
-    std::size_t outLeft = narrow.size();
-    const bool ok = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(converter);
-    narrow.resize(narrow.size() - outLeft);
-    return ok;
+    host::EncodingConversion converter(host::kWindows1252, host::kUtf8);
+    narrow.clear();
+    return converter.Convert(utf8, narrow, host::InvalidInput::Fail).Ok();
 }
 
 std::size_t HeaderSize(const EdictSource& source) {
@@ -121,33 +110,6 @@ BuiltPart BuildPart(const EdictSource& source, const PartPlan& plan) {
     return part;
 }
 
-// Writes the pieces to a temporary file beside path and renames it to path.
-bool WriteAtomically(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
-                     std::string& error) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        for (std::string_view piece : pieces) {
-            file.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-        }
-        file.close();
-        if (!file) {
-            error = temporary.string() + ": cannot write: " + std::strerror(errno);
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code renameError;
-    std::filesystem::rename(temporary, path, renameError);
-    if (renameError) {
-        error = path.string() + ": cannot rename into place: " + renameError.message();
-        return false;
-    }
-    return true;
-}
-
 std::string TagBytes() {
     std::string tag(kWordDicTagSize, '\0');
     WriteLittleEndian16(kWordDicTag, reinterpret_cast<wce::BYTE*>(tag.data()));
@@ -164,8 +126,8 @@ bool WritePart(const BuiltPart& part, const std::string& name, const DicPartSumm
         WriteLittleEndian32(part.entries[i], reinterpret_cast<wce::BYTE*>(entries.data() + i * kIndexEntrySize));
     }
     // The text goes first: a complete index only ever names a complete text.
-    return WriteAtomically(summary.textPath, {tag, part.text}, error) &&
-           WriteAtomically(summary.indexPath, {header, entries}, error);
+    return host::WriteFileAtomically(summary.textPath, {tag, part.text}, error) &&
+           host::WriteFileAtomically(summary.indexPath, {header, entries}, error);
 }
 
 std::string DefaultName(const std::string& input) {

@@ -1,10 +1,9 @@
 #include "tools/nerika-mkfont/HBFFontWriter.h"
 
 #include <cstdio>
-#include <fstream>
-#include <system_error>
 
 #include "render/HBFFormat.h"
+#include "tools/host/AtomicFileWriter.h"
 
 namespace {
 
@@ -21,17 +20,6 @@ std::string Hex(unsigned value, int digits) {
 std::string Box(const char* keyword, int width, const SourceCellBox& box) {
     return std::string(keyword) + " " + std::to_string(width) + " " + std::to_string(box.height) + " " +
            std::to_string(box.xOffset) + " " + std::to_string(box.yOffset) + "\n";
-}
-
-bool WriteFile(const std::filesystem::path& path, const std::string& bytes, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        *error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -100,21 +88,12 @@ bool HBFFontWriter::Write(const std::filesystem::path& fontPath, const HBFFontDe
     const std::string header =
         Header(description, CodeRuns(glyphs, glyphSize), glyphs.size(), bitmapPath.filename().string());
 
-    std::filesystem::path fontTemporary = fontPath;
-    fontTemporary += ".tmp";
-    std::filesystem::path bitmapTemporary = bitmapPath;
-    bitmapTemporary += ".tmp";
-    std::error_code ignored;
-    bool written = WriteFile(bitmapTemporary, bitmaps, error) && WriteFile(fontTemporary, header, error);
-    // The bitmap file first: a font file is only ever new when its bitmaps are.
-    std::error_code renameError;
-    if (written) std::filesystem::rename(bitmapTemporary, bitmapPath, renameError);
-    if (written && !renameError) std::filesystem::rename(fontTemporary, fontPath, renameError);
-    if (written && renameError) {
-        *error = "cannot rename into " + fontPath.parent_path().string() + ": " + renameError.message();
-        written = false;
-    }
-    std::filesystem::remove(bitmapTemporary, ignored);
-    std::filesystem::remove(fontTemporary, ignored);
+    host::AtomicFileWriter bitmapFile(bitmapPath);
+    host::AtomicFileWriter fontFile(fontPath);
+    // Both complete before either is renamed, the bitmap file first: a font file is only ever new
+    // when its bitmaps are.
+    const bool written = bitmapFile.Write(bitmaps) && fontFile.Write(header) && bitmapFile.Finish() &&
+                         fontFile.Finish() && bitmapFile.Commit() && fontFile.Commit();
+    if (!written) *error = !bitmapFile.Error().empty() ? bitmapFile.Error() : fontFile.Error();
     return written;
 }

@@ -7,7 +7,7 @@
 
 #include "kanji/format/KanjiDataLayout.h"
 #include "kanji/format/KanjiIndexLayout.h"
-#include "tools/nerika-mkkanji/AtomicFile.h"
+#include "tools/host/AtomicFileWriter.h"
 #include "tools/nerika-mkkanji/BushuWriter.h"
 #include "tools/nerika-mkkanji/Diagnostics.h"
 #include "tools/nerika-mkkanji/KanjiDataWriter.h"
@@ -57,7 +57,8 @@ int MakeKanjiFiles(const MakeKanjiOptions& options, std::ostream& messages) {
     }
     for (const OutputFile& file : files) {
         std::string error;
-        if (!WriteFileAtomically(std::filesystem::path(options.outputFolder) / file.name, file.bytes, error)) {
+        const std::string_view bytes(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+        if (!host::WriteFileAtomically(std::filesystem::path(options.outputFolder) / file.name, {bytes}, error)) {
             diagnostics.Error(error);
             return 1;
         }
