@@ -268,7 +268,8 @@ TEST_F(MakeFontTest, TheToolTakesASourceAndATarget) {
     // A cell the header cannot hold: refused with a non-zero status before anything is written.
     const std::filesystem::path wide = m_device.Write("src/wide.bdf", TinyBdf({{0x3021, 85536, 1, 0, 0}}));
     const std::filesystem::path refused = m_device.Root() / "refused.hbf";
-    EXPECT_EQ(WEXITSTATUS(std::system((tool + " '" + wide.string() + "' '" + refused.string() + "' 2>/dev/null").c_str())), 1);
+    const std::string refusedCommand = tool + " '" + wide.string() + "' '" + refused.string() + "' 2>/dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(refusedCommand.c_str())), 1);
     EXPECT_FALSE(std::filesystem::exists(refused));
     EXPECT_FALSE(std::filesystem::exists(HBFFontWriter::BitmapPathFor(refused)));
 }
@@ -340,7 +341,9 @@ TEST_F(MakeFontTest, BuildsTheLargestCellTheFontsDraw) {
 class FillFromOutlineTest : public MakeFontTest {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kOutlineFont)) GTEST_SKIP() << kOutlineFont << " is missing (fonts-ipafont-gothic)";
+        if (!std::filesystem::exists(kOutlineFont)) {
+            GTEST_SKIP() << kOutlineFont << " is missing (fonts-ipafont-gothic)";
+        }
         m_fill.fillFrom = kOutlineFont;
     }
     MakeFontOptions m_fill;

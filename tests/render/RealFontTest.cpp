@@ -149,7 +149,7 @@ TEST_F(RealFontTest, FilledKanjiLieWhereTheSourceKanjiLie) {
             clippedGlyphs += clipped > 0;
             const std::vector<int> a = inkBox(own->second);
             const std::vector<int> b = inkBox(drawn);
-            for (int edge = 0; edge < 4; ++edge) differences[static_cast<std::size_t>(edge)].push_back(std::abs(a[edge] - b[edge]));
+            for (std::size_t edge = 0; edge < 4; ++edge) differences[edge].push_back(std::abs(a[edge] - b[edge]));
         }
         EXPECT_EQ(compared, 6353) << font.source;
         for (std::vector<int>& edge : differences) {
@@ -186,7 +186,8 @@ TEST_F(RealFontTest, DrawsTheFilledKanjiBesideTheirNeighbours) {
         const int cell = 4 * installed.size;
         for (std::size_t i = 0; i < codes.size(); ++i) {
             const char character[2] = {static_cast<char>(codes[i] >> 8), static_cast<char>(codes[i] & 0xFF)};
-            font.DrawChar(surface.Dc(), 4 + static_cast<int>(i) * (cell + 2), y, cell, cell, character, FontAlignCenter);
+            const int x = 4 + static_cast<int>(i) * (cell + 2);
+            font.DrawChar(surface.Dc(), x, y, cell, cell, character, FontAlignCenter);
         }
         y += cell + 4;
     }

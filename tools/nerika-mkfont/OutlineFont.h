@@ -3,10 +3,10 @@
 // of a bitmap font, for the kanji that the bitmap font lacks.
 //
 // Placement: the bitmap font's kanji lie, for the most part, in one box of the cell (the median of
-// their ink boxes, edge by edge; the whole cell when the font has no kanji). The outline font is
-// drawn at the largest pixel size at which the median ink box of its kanji still fits that box,
-// and every glyph is shifted by the one offset that centres that median box on the bitmap font's,
-// so the outline kanji keep their own design within the em and sit where the bitmap kanji sit.
+// their ink boxes, edge by edge; the whole cell when the font has no kanji). Every outline glyph
+// is shifted by the one offset that centres the median ink box of the outline kanji on that box,
+// so the outline kanji keep their own design within the em and sit where the bitmap kanji sit; the
+// pixel size is the largest at which at most one kanji in 50 of a sample loses ink beyond the cell.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
