@@ -9,6 +9,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiLock.h"
 #include "platform/gdi/Text.h"
+#include "render/GlyphLimits.h"
 
 using namespace wce;
 
@@ -27,6 +28,11 @@ int FloorHalf(int value) {
 
 CHBFBitmapFont::CHBFBitmapFont(const WCHAR* path) : m_hbfFont(OpenHBFFontFile(path)) {
     if (!m_hbfFont) return;
+    if (m_hbfFont->bitmapBox.width > kMaxGlyphWidth || m_hbfFont->bitmapBox.height > kMaxGlyphHeight) {
+        OutputDebugString("CHBFBitmapFont: glyphs larger than the fonts draw\n");
+        m_hbfFont.reset();
+        return;
+    }
     m_open = true;
     m_glyphWidth = m_hbfFont->bitmapBox.width;
     m_glyphHeight = m_hbfFont->bitmapBox.height;

@@ -1,6 +1,8 @@
 #pragma once
 // One open bitmap file of an HBF font, shared by every code range that names it.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/Types.h"
 
@@ -25,3 +27,6 @@ private:
     wce::HANDLE m_handle = nullptr;
     wce::DWORD m_size = 0;
 };
+
+// In order of first use.
+using HBFBitmapFileList = std::vector<std::unique_ptr<HBFBitmapFile>>;

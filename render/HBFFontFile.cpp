@@ -17,10 +17,6 @@ namespace {
 // Wait before the one retry of a failed seek.
 constexpr DWORD kSeekRetryDelay = 250;
 
-DWORD RowBytes(int pixels) {
-    return (static_cast<DWORD>(pixels) + 7) / 8;
-}
-
 const HBFCodeRange* FindCodeRange(const HBFFontFile& font, unsigned code) {
     const auto& ranges = font.codeRanges;
     // Ranges ascend and never overlap: the last one starting at or before the code is the only
@@ -45,7 +41,7 @@ bool ReadBytes(HANDLE file, BYTE* buffer, DWORD count) {
 bool ReadSidewaysGlyph(const HBFFontFile& font, HANDLE file, BYTE* buffer) {
     const int width = font.bitmapBox.width;
     const int height = font.bitmapBox.height;
-    const DWORD rowBytes = RowBytes(width);
+    const DWORD rowBytes = (static_cast<DWORD>(width) + 7) / 8;
     std::memset(buffer, 0, rowBytes * static_cast<DWORD>(height));
     for (int x = 0; x < width; ++x) {
         BYTE column = 0;
@@ -59,35 +55,6 @@ bool ReadSidewaysGlyph(const HBFFontFile& font, HANDLE file, BYTE* buffer) {
 
 }  // namespace
 
-bool GetHBFGlyphNumber(const HBFFontFile& font, unsigned code, DWORD* glyphNumber) {
-    const unsigned byte2 = code & 0xFF;
-    DWORD position = 0;
-    for (const HBFByte2Range& range : font.byte2Ranges) {
-        if (byte2 >= range.first && byte2 <= range.last) {
-            *glyphNumber = (code >> 8) * font.byte2Count + position + (byte2 - range.first);
-            return true;
-        }
-        position += range.last - range.first + 1u;
-    }
-    return false;
-}
-
-unsigned GetHBFCodeOfGlyph(const HBFFontFile& font, DWORD glyphNumber) {
-    DWORD position = glyphNumber % font.byte2Count;
-    for (const HBFByte2Range& range : font.byte2Ranges) {
-        DWORD size = range.last - range.first + 1u;
-        if (position < size) return (glyphNumber / font.byte2Count) * 256 + range.first + position;
-        position -= size;
-    }
-    return (glyphNumber / font.byte2Count) * 256;
-}
-
-DWORD GetHBFGlyphSize(const HBFFontFile& font, bool sideways) {
-    const DWORD width = static_cast<DWORD>(font.bitmapBox.width);
-    const DWORD height = static_cast<DWORD>(font.bitmapBox.height);
-    return sideways ? RowBytes(font.bitmapBox.height) * width : RowBytes(font.bitmapBox.width) * height;
-}
-
 HBFFontFile* OpenHBFFontFile(const WCHAR* name) {
     CFileHandle file;
     if (name == nullptr || !file.Open(name)) return nullptr;
@@ -97,7 +64,7 @@ HBFFontFile* OpenHBFFontFile(const WCHAR* name) {
         return nullptr;
     }
     font->fileName = name;
-    HBFHeaderParser parser(*font, file.GetHandle());
+    HBFHeaderParser parser(file.GetHandle(), font->fileName, *font, font->codeRanges, font->bitmapFiles);
     if (!parser.Parse()) {
         CloseHBFFontFile(font.release());
         return nullptr;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/base/WideString.h"
-#include "render/HBFFormat.h"
 #include "render/HBFMessage.h"
+#include "render/format/HBFFormat.h"
 
 using namespace wce;
 
@@ -56,7 +56,7 @@ bool AtWordEnd(const char* p) {
 bool ParseRangeWord(const char*& p, unsigned long* first, unsigned long* last) {
     std::int64_t a = 0;
     std::int64_t b = 0;
-    if (!ParseNumber(p, &a, false) || *p != kHBFRangeSeparator) return false;
+    if (!ParseNumber(p, &a, false) || *p != hbf::kRangeSeparator) return false;
     ++p;
     if (!ParseNumber(p, &b, false) || !AtWordEnd(p)) return false;
     *first = static_cast<unsigned long>(a & 0xFFFFFFFF);
@@ -81,19 +81,19 @@ bool StartsWithDriveLetter(const char16_t* name) {
 }  // namespace
 
 bool HBFHeaderParser::Parse() {
-    if (!ExpectKeyword(kHBFStartFont) || !ExpectKeyword(kHBFCodeScheme) || !ExpectKeyword(kHBFFont) ||
-        !ExpectKeyword(kHBFSize)) {
+    if (!ExpectKeyword(hbf::kStartFont) || !ExpectKeyword(hbf::kCodeScheme) || !ExpectKeyword(hbf::kFont) ||
+        !ExpectKeyword(hbf::kSize)) {
         return false;
     }
-    if (!ReadBox(kHBFBitmapBoundingBox, &m_font.bitmapBox) || !ReadBox(kHBFFontBoundingBox, &m_font.fontBox)) {
+    if (!ReadBox(hbf::kBitmapBoundingBox, &m_model.bitmapBox) || !ReadBox(hbf::kFontBoundingBox, &m_model.fontBox)) {
         return false;
     }
     if (!m_reader.ReadLine() || !SkipProperties()) return false;
-    if (m_reader.Matches(kHBFChars) && !m_reader.ReadLine()) return false;
+    if (m_reader.Matches(hbf::kChars) && !m_reader.ReadLine()) return false;
     if (!ReadByte2Ranges() || !ReadCodeRanges()) return false;
     do {
         if (!m_reader.ReadLine()) return false;
-    } while (!m_reader.Matches(kHBFEndFont));
+    } while (!m_reader.Matches(hbf::kEndFont));
     return true;
 }
 
@@ -129,25 +129,25 @@ bool HBFHeaderParser::ReadBox(const char* keyword, HBFBox* box) {
 }
 
 bool HBFHeaderParser::SkipProperties() {
-    if (!m_reader.Matches(kHBFStartProperties)) return true;
+    if (!m_reader.Matches(hbf::kStartProperties)) return true;
     do {
         if (!m_reader.ReadLine()) return false;
-    } while (!m_reader.Matches(kHBFEndProperties));
+    } while (!m_reader.Matches(hbf::kEndProperties));
     return m_reader.ReadLine();
 }
 
 bool HBFHeaderParser::ReadByte2Ranges() {
-    std::vector<HBFByte2Range>& ranges = m_font.byte2Ranges;
-    if (!m_reader.Matches(kHBFStartByte2Ranges)) {
-        ranges.assign(1, HBFByte2Range{0, 255});
+    m_model.byte2Ranges.clear();
+    if (!m_reader.Matches(hbf::kStartByte2Ranges)) {
+        AddHBFByte2Range(m_model, HBFByte2Range{0, 255});
     } else {
         for (;;) {
             if (!m_reader.ReadLine()) return false;
-            if (m_reader.Matches(kHBFEndByte2Ranges)) break;
-            const char* p = m_reader.GetRest(kHBFByte2Range);
+            if (m_reader.Matches(hbf::kEndByte2Ranges)) break;
+            const char* p = m_reader.GetRest(hbf::kByte2Range);
             unsigned long first = 0;
             unsigned long last = 0;
-            bool valid = m_reader.Matches(kHBFByte2Range);
+            bool valid = m_reader.Matches(hbf::kByte2Range);
             if (valid) {
                 SkipSpace(p);
                 valid = ParseRangeWord(p, &first, &last);
@@ -158,28 +158,24 @@ bool HBFHeaderParser::ReadByte2Ranges() {
                 ShowHBFMessage(kHBFMessageCaption, u"HBF_BYTE_2_RANGE expected");
                 return false;
             }
-            auto place = std::find_if(ranges.begin(), ranges.end(),
-                                      [&](const HBFByte2Range& r) { return r.first >= range.first; });
-            ranges.insert(place, range);
+            AddHBFByte2Range(m_model, range);
         }
         if (!m_reader.ReadLine()) return false;
     }
-    m_font.byte2Count = 0;
-    for (const HBFByte2Range& range : ranges) m_font.byte2Count += range.last - range.first + 1u;
     return true;
 }
 
 bool HBFHeaderParser::ReadCodeRanges() {
-    if (!m_reader.Matches(kHBFStartCodeRanges)) {
+    if (!m_reader.Matches(hbf::kStartCodeRanges)) {
         ShowHBFMessage(kHBFMessageCaption, u"HBF_START_CODE_RANGES expected");
         return false;
     }
     for (;;) {
         if (!m_reader.ReadLine()) return false;
-        if (m_reader.Matches(kHBFEndCodeRanges)) return true;
-        std::vector<std::string> words = SplitWords(m_reader.GetRest(kHBFCodeRange));
+        if (m_reader.Matches(hbf::kEndCodeRanges)) return true;
+        std::vector<std::string> words = SplitWords(m_reader.GetRest(hbf::kCodeRange));
         CodeRangeLine line{};
-        bool valid = m_reader.Matches(kHBFCodeRange) && words.size() >= 3;
+        bool valid = m_reader.Matches(hbf::kCodeRange) && words.size() >= 3;
         if (valid) {
             const char* range = words[0].c_str();
             const char* offset = words[2].c_str();
@@ -195,8 +191,8 @@ bool HBFHeaderParser::ReadCodeRanges() {
         }
         for (std::size_t i = 3; i < words.size(); ++i) {
             char flag = static_cast<char>(words[i][0] & ~0x20);  // upper case
-            if (flag == kHBFInvertedFlag) line.inverted = true;
-            if (flag == kHBFSidewaysFlag || flag == kHBFSidewaysFlagAlternative) line.sideways = true;
+            if (flag == hbf::kInvertedFlag) line.inverted = true;
+            if (flag == hbf::kSidewaysFlag || flag == hbf::kSidewaysFlagAlternative) line.sideways = true;
         }
         if (!AddCodeRange(line)) return false;
     }
@@ -223,12 +219,12 @@ bool HBFHeaderParser::AddCodeRange(const CodeRangeLine& line) {
                        unsigned{range.finish});
         return false;
     }
-    if (!GetHBFGlyphNumber(m_font, range.start, &range.firstGlyphNumber)) {
+    if (!GetHBFGlyphNumber(m_model, range.start, &range.firstGlyphNumber)) {
         ShowHBFMessage(kHBFMessageCaption, u"illegal start code 0x%04x", unsigned{range.start});
         return false;
     }
     DWORD finishNumber = 0;
-    if (!GetHBFGlyphNumber(m_font, range.finish, &finishNumber)) {
+    if (!GetHBFGlyphNumber(m_model, range.finish, &finishNumber)) {
         ShowHBFMessage(kHBFMessageCaption, u"illegal finish code 0x%04x", unsigned{range.finish});
         return false;
     }
@@ -236,7 +232,7 @@ bool HBFHeaderParser::AddCodeRange(const CodeRangeLine& line) {
 }
 
 bool HBFHeaderParser::LinkCodeRange(std::unique_ptr<HBFCodeRange> range) {
-    auto& ranges = m_font.codeRanges;
+    auto& ranges = m_codeRanges;
     auto place = std::find_if(ranges.begin(), ranges.end(), [&](const std::unique_ptr<HBFCodeRange>& r) {
         return r->finish >= range->start;
     });
@@ -250,8 +246,8 @@ bool HBFHeaderParser::LinkCodeRange(std::unique_ptr<HBFCodeRange> range) {
 
 bool HBFHeaderParser::CheckBitmapLength(const HBFCodeRange& range) const {
     DWORD finishNumber = 0;
-    GetHBFGlyphNumber(m_font, range.finish, &finishNumber);
-    const std::uint64_t glyphSize = GetHBFGlyphSize(m_font, range.sideways);
+    GetHBFGlyphNumber(m_model, range.finish, &finishNumber);
+    const std::uint64_t glyphSize = GetHBFGlyphSize(m_model, range.sideways);
     const std::uint64_t size = range.bitmapFile->GetSize();
     const std::uint64_t offset = range.offset;
     // Glyph numbers of a range may run backwards when byte-2 ranges overlap; 64 bits hold both.
@@ -266,7 +262,7 @@ bool HBFHeaderParser::CheckBitmapLength(const HBFCodeRange& range) const {
                        path, range.offset);
     } else {
         const DWORD fitting = static_cast<DWORD>((size - offset) / glyphSize);
-        const unsigned lastCode = GetHBFCodeOfGlyph(m_font, range.firstGlyphNumber + fitting - 1);
+        const unsigned lastCode = GetHBFCodeOfGlyph(m_model, range.firstGlyphNumber + fitting - 1);
         ShowHBFMessage(kHBFMessageCaption, u"bitmap file '%s' is too short - code range appears to be 0x%04x-0x%04x",
                        path, unsigned{range.start}, lastCode);
     }
@@ -275,7 +271,7 @@ bool HBFHeaderParser::CheckBitmapLength(const HBFCodeRange& range) const {
 
 HBFBitmapFile* HBFHeaderParser::FindOrOpenBitmapFile(const std::string& name) {
     const std::u16string path = ResolveBitmapPath(name);
-    for (const std::unique_ptr<HBFBitmapFile>& file : m_font.bitmapFiles) {
+    for (const std::unique_ptr<HBFBitmapFile>& file : m_bitmapFiles) {
         // Device file names match without regard to case.
         if (_wcsicmp(file->GetPath().c_str(), path.c_str()) == 0) return file.get();
     }
@@ -288,14 +284,14 @@ HBFBitmapFile* HBFHeaderParser::FindOrOpenBitmapFile(const std::string& name) {
         ShowHBFMessage(kHBFMessageCaption, u"can't open bitmap file '%s'", path.c_str());
         return nullptr;
     }
-    m_font.bitmapFiles.push_back(std::move(file));
-    return m_font.bitmapFiles.back().get();
+    m_bitmapFiles.push_back(std::move(file));
+    return m_bitmapFiles.back().get();
 }
 
 std::u16string HBFHeaderParser::ResolveBitmapPath(const std::string& name) const {
     std::u16string wideName;
     for (char c : name) wideName.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
-    const std::u16string& fontName = m_font.fileName;
+    const std::u16string& fontName = m_fontName;
     if (StartsWithDriveLetter(wideName.c_str())) return wideName;
     std::u16string prefix;
     if (!wideName.empty() && wideName[0] == u'\\') {

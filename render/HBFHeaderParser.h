@@ -3,14 +3,21 @@
 #include <string>
 
 #include "platform/base/Types.h"
-#include "render/HBFFontFile.h"
+#include "render/HBFBitmapFile.h"
+#include "render/HBFCodeRange.h"
 #include "render/HBFLineReader.h"
+#include "render/format/HBFFontModel.h"
 
 class HBFHeaderParser {
 public:
-    HBFHeaderParser(HBFFontFile& font, wce::HANDLE file) : m_font(font), m_reader(file) {}
+    // Reads the header from file into model and codeRanges, opening into bitmapFiles the files
+    // that the ranges name, resolved against fontName.
+    HBFHeaderParser(wce::HANDLE file, const std::u16string& fontName, HBFFontModel& model,
+                    HBFCodeRangeList& codeRanges, HBFBitmapFileList& bitmapFiles)
+        : m_reader(file), m_fontName(fontName), m_model(model), m_codeRanges(codeRanges),
+          m_bitmapFiles(bitmapFiles) {}
 
-    // Every error is shown as it is found; on failure the font holds what was built so far.
+    // Every error is shown as it is found; on failure the outputs hold what was built so far.
     bool Parse();
 
 private:
@@ -34,6 +41,9 @@ private:
     HBFBitmapFile* FindOrOpenBitmapFile(const std::string& name);
     std::u16string ResolveBitmapPath(const std::string& name) const;
 
-    HBFFontFile& m_font;
     HBFLineReader m_reader;
+    const std::u16string& m_fontName;
+    HBFFontModel& m_model;
+    HBFCodeRangeList& m_codeRanges;
+    HBFBitmapFileList& m_bitmapFiles;
 };

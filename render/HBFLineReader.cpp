@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/files/Files.h"
-#include "render/HBFFormat.h"
 #include "render/HBFMessage.h"
+#include "render/format/HBFFormat.h"
 
 using namespace wce;
 
@@ -28,7 +28,7 @@ bool HBFLineReader::ReadLine() {
             ShowHBFMessage(kHBFMessageCaption, u"unexpected end of file");
             return false;
         }
-    } while (m_line.empty() || MatchesKeyword(m_line, kHBFComment));
+    } while (m_line.empty() || MatchesKeyword(m_line, hbf::kComment));
     return true;
 }
 
@@ -39,7 +39,7 @@ bool HBFLineReader::ReadRawLine() {
         DWORD read = 0;
         if (!ReadFile(m_file, &c, 1, &read, nullptr) || read != 1) return false;
         if (c == '\n' || c == '\r') break;
-        if (m_line.size() < kHBFMaxLineLength) m_line.push_back(c);
+        if (m_line.size() < kMaxLineLength) m_line.push_back(c);
     }
     while (!m_line.empty() && IsHBFSpace(m_line.back())) m_line.pop_back();
     return true;

@@ -6,6 +6,9 @@
 
 class HBFLineReader {
 public:
+    // Characters of a line that are kept; the rest of a longer line is read and dropped.
+    static constexpr unsigned kMaxLineLength = 1024;
+
     explicit HBFLineReader(wce::HANDLE file) : m_file(file) {}
 
     // Next line that is neither empty nor a comment. At the end of the file or on a read error

@@ -270,6 +270,41 @@ TEST_F(CHBFBitmapFontTest, DrawsAFontWhoseWidthIsNoMultipleOfEight) {
     EXPECT_EQ(m_surface.At(16, 4), kBackground);
 }
 
+// The reader takes any box the header can hold; the font opens only glyphs it can draw
+// (render/GlyphLimits.h).
+TEST_F(CHBFBitmapFontTest, OpensOnlyGlyphsUpTo256By256) {
+    struct Case {
+        int width;
+        int height;
+        bool opens;
+    };
+    for (const Case& c : {Case{256, 256, true}, Case{264, 16, false}, Case{16, 257, false}, Case{1024, 1024, false}}) {
+        std::vector<std::string> header = DefaultHBFHeader();
+        const std::string box = std::to_string(c.width) + " " + std::to_string(c.height) + " 0 0";
+        for (std::string& line : header) {
+            if (line.rfind("HBF_BITMAP_BOUNDING_BOX", 0) == 0) line = "HBF_BITMAP_BOUNDING_BOX " + box;
+            if (line.rfind("HBF_CODE_RANGE ", 0) == 0) line = "HBF_CODE_RANGE 0x2121-0x2121 big.bin 0";
+        }
+        m_device.Write("Fonts/big.hbf", JoinLines(header));
+        m_device.Write("Fonts/big.bin", std::string(static_cast<std::size_t>((c.width + 7) / 8 * c.height), '\xFF'));
+        HBFFontFile* file = OpenHBFFontFile(u"\\Fonts\\big.hbf");
+        EXPECT_NE(file, nullptr) << box;
+        CloseHBFFontFile(file);
+        DebugOutput trace;
+        CHBFBitmapFont big(u"\\Fonts\\big.hbf");
+        EXPECT_EQ(big.IsOpen(), c.opens) << box;
+        if (c.opens) {
+            EXPECT_EQ(big.GetWidth(), c.width);
+            continue;
+        }
+        EXPECT_EQ(big.GetWidth(), 0) << box;
+        EXPECT_NE(trace.Get().find("glyphs larger than the fonts draw"), std::string::npos) << trace.Get();
+        big.DrawChar(m_surface.Dc(), 0, 0, 16, 16, kA, FontNaturalSize);
+        EXPECT_EQ(m_surface.CountNot(kBackground), 0) << box;
+    }
+    EXPECT_TRUE(m_messages.Get().empty());
+}
+
 TEST_F(CHBFBitmapFontTest, DestructorsWriteTheirTraceLines) {
     DebugOutput trace;
     m_font.reset();

@@ -2,12 +2,14 @@
 // NERIKA_REAL_DEVICE; writes PNG files under the build folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "kanji/format/JisKanji.h"
 #include "platform/gdi/Png.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/system/System.h"
@@ -15,12 +17,17 @@
 #include "render/CHBFBitmapFont.h"
 #include "tests/render/RenderTestSupport.h"
 #include "tools/nerika-mkfont/MakeFont.h"
+#include "tools/nerika-mkfont/OutlineFont.h"
 #include "tools/nerika-mkfont/SourceFont.h"
 #include "tools/radicalmap/RadicalStandIns.h"
 
 namespace {
 
 const char* const kSourceFontFolder = "/usr/share/fonts/X11/misc";
+// scripts/data/30-fonts.sh draws the kanji the jiskan fonts lack from it.
+const char* const kFillFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+// 凜 and 熙, added to JIS X 0208 in 1990, after the jiskan fonts were drawn.
+const std::vector<unsigned> kFilledKanji = {0x7425, 0x7426};
 
 // The screen's 240 x 268 dialog area.
 constexpr int kScreenWidth = 240;
@@ -30,7 +37,7 @@ constexpr int kScreenHeight = 268;
 const char kEntryText[] =
     "漢字\n[READINGS]\nかんじ\n[MEANINGS]\n(n) kanji; Chinese characters/(P)/\n"
     "「漢字を書く」 to write kanji. 日本語の文字：ひらがな、カタカナ、漢字。\n"
-    "Words with 化 and 汁: see [1]/x and ［２］. Numbers ０１２ ＡＢＣ, and 熙, a kanji the font lacks.";
+    "Words with 化 and 汁: see [1]/x and ［２］. Numbers ０１２ ＡＢＣ, and 凜 熙, kanji the source font lacks.";
 
 class RealFontTest : public ::testing::Test {
 protected:
@@ -52,15 +59,28 @@ protected:
     HBFMessages m_messages;
 };
 
-// Every glyph of the installed font equals the source font's, stand-ins included.
+struct InstalledFont {
+    const char* source;
+    const char16_t* installed;
+    int size;
+};
+const InstalledFont kInstalledFonts[] = {
+    {"jiskan16.pcf.gz", u"\\Program Files\\Nerika\\newknj16.hbf", 16},
+    {"jiskan24.pcf.gz", u"\\Program Files\\Nerika\\newknj24.hbf", 24},
+};
+
+int InkPixels(const std::vector<wce::BYTE>& glyph) {
+    int ink = 0;
+    for (wce::BYTE byte : glyph) {
+        for (int bit = 0; bit < 8; ++bit) ink += (byte & (0x80 >> bit)) == 0;
+    }
+    return ink;
+}
+
+// Every glyph of the installed font equals the source font's, stand-ins included, and every
+// JIS X 0208 kanji has one: the two the source lacks drawn from the fill font.
 TEST_F(RealFontTest, InstalledFontsHoldTheGlyphsOfTheirSources) {
-    struct Font {
-        const char* source;
-        const char16_t* installed;
-        int size;
-    };
-    for (const Font& font : {Font{"jiskan16.pcf.gz", u"\\Program Files\\Nerika\\newknj16.hbf", 16},
-                             Font{"jiskan24.pcf.gz", u"\\Program Files\\Nerika\\newknj24.hbf", 24}}) {
+    for (const InstalledFont& font : kInstalledFonts) {
         const std::string sourcePath = std::string(kSourceFontFolder) + "/" + font.source;
         if (!std::filesystem::exists(sourcePath)) GTEST_SKIP() << sourcePath << " is missing (xfonts-base)";
         SourceFont source;
@@ -68,7 +88,7 @@ TEST_F(RealFontTest, InstalledFontsHoldTheGlyphsOfTheirSources) {
         ASSERT_TRUE(source.Load(sourcePath, &error)) << error;
         MakeFontReport report;
         ApplyRadicalStandIns(source, &report);
-        EXPECT_EQ(FindMissingKanji(source), (std::vector<unsigned>{0x7425, 0x7426})) << font.source;
+        EXPECT_EQ(FindMissingKanji(source), kFilledKanji) << font.source;
 
         std::unique_ptr<HBFFontFile, int (*)(HBFFontFile*)> hbf(OpenHBFFontFile(font.installed), CloseHBFFontFile);
         ASSERT_NE(hbf, nullptr) << font.source;
@@ -81,8 +101,100 @@ TEST_F(RealFontTest, InstalledFontsHoldTheGlyphsOfTheirSources) {
                 ASSERT_EQ(buffer[i], static_cast<wce::BYTE>(~cell[i])) << std::hex << code << " byte " << i;
             }
         }
-        EXPECT_EQ(ReadHBFGlyph(hbf.get(), 0x7425, buffer.data()), -1);
+        int withGlyph = 0;
+        for (unsigned code : JisKanjiCodes()) withGlyph += ReadHBFGlyph(hbf.get(), code, buffer.data()) == 0;
+        EXPECT_EQ(withGlyph, 6355) << font.source;
+        for (unsigned code : kFilledKanji) {
+            ASSERT_EQ(ReadHBFGlyph(hbf.get(), code, buffer.data()), 0) << std::hex << code;
+            EXPECT_GT(InkPixels(buffer), font.size * 4) << std::hex << code;
+        }
     }
+    EXPECT_TRUE(m_messages.Get().empty());
+}
+
+// Drawn from the fill font as the tool draws the missing ones, the kanji the source has lie where
+// the source's own lie: edge by edge, their ink boxes differ by at most a pixel for most kanji,
+// and hardly any loses ink beyond the cell.
+TEST_F(RealFontTest, FilledKanjiLieWhereTheSourceKanjiLie) {
+    if (!std::filesystem::exists(kFillFont)) GTEST_SKIP() << kFillFont << " is missing (fonts-ipafont-gothic)";
+    for (const InstalledFont& font : kInstalledFonts) {
+        const std::string sourcePath = std::string(kSourceFontFolder) + "/" + font.source;
+        if (!std::filesystem::exists(sourcePath)) GTEST_SKIP() << sourcePath << " is missing (xfonts-base)";
+        SourceFont source;
+        OutlineFont outline;
+        std::string error;
+        ASSERT_TRUE(source.Load(sourcePath, &error)) << error;
+        ASSERT_TRUE(outline.Load(kFillFont, &error)) << error;
+        ASSERT_TRUE(outline.FitTo(source.GetBox(), source.GetGlyphs(), &error)) << error;
+        const int rowBytes = font.size / 8;
+        auto inkBox = [&](const std::vector<unsigned char>& cell) {
+            std::vector<int> box = {font.size, font.size, -1, -1};  // left, top, right, bottom
+            for (int y = 0; y < font.size; ++y) {
+                for (int x = 0; x < font.size; ++x) {
+                    if ((cell[static_cast<std::size_t>(y * rowBytes + x / 8)] & (0x80 >> (x % 8))) == 0) continue;
+                    box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+                }
+            }
+            return box;
+        };
+        std::vector<std::vector<int>> differences(4);
+        int compared = 0;
+        int clippedGlyphs = 0;
+        std::vector<unsigned char> drawn;
+        for (unsigned code : JisKanjiCodes()) {
+            auto own = source.GetGlyphs().find(code);
+            int clipped = 0;
+            if (own == source.GetGlyphs().end() || !outline.DrawKanji(code, &drawn, &clipped)) continue;
+            ++compared;
+            clippedGlyphs += clipped > 0;
+            const std::vector<int> a = inkBox(own->second);
+            const std::vector<int> b = inkBox(drawn);
+            for (std::size_t edge = 0; edge < 4; ++edge) differences[edge].push_back(std::abs(a[edge] - b[edge]));
+        }
+        EXPECT_EQ(compared, 6353) << font.source;
+        for (std::vector<int>& edge : differences) {
+            std::sort(edge.begin(), edge.end());
+            EXPECT_LE(edge[edge.size() / 2], 1) << font.source;       // the median kanji
+            EXPECT_LE(edge[edge.size() * 9 / 10], 2) << font.source;  // nine in ten
+        }
+        EXPECT_LE(clippedGlyphs * 30, compared) << font.source << " " << clippedGlyphs;
+        std::cout << font.source << ": drawn at " << outline.GetPixelSize() << " pixels, " << clippedGlyphs << " of "
+                  << compared << " kanji would lose ink beyond the cell\n";
+    }
+}
+
+// The filled kanji beside their neighbours of the source, at both sizes, once as they are and
+// once enlarged four times, for a person to look at.
+TEST_F(RealFontTest, DrawsTheFilledKanjiBesideTheirNeighbours) {
+    // 遙 瑤 凜 熙, then the source's 凛 and 熈 (variants of the two) and 漢 字.
+    const std::vector<unsigned> codes = {0x7423, 0x7424, 0x7425, 0x7426, 0x515B, 0x5F67, 0x3441, 0x3B7A};
+    const wce::COLORREF paper = wce::RGB(255, 255, 255);
+    DibCanvas surface(8 * (4 * 24 + 2) + 8, 4 + 20 + 28 + 68 + 100, paper);
+    int y = 4;
+    for (const InstalledFont& installed : kInstalledFonts) {
+        CHBFBitmapFont font(installed.installed);
+        ASSERT_TRUE(font.IsOpen());
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const char character[2] = {static_cast<char>(codes[i] >> 8), static_cast<char>(codes[i] & 0xFF)};
+            font.DrawChar(surface.Dc(), 4 + static_cast<int>(i) * (installed.size + 4), y, installed.size,
+                          installed.size, character, FontNaturalSize);
+        }
+        y += installed.size + 4;
+    }
+    for (const InstalledFont& installed : kInstalledFonts) {
+        CHBFBitmapFont font(installed.installed);
+        const int cell = 4 * installed.size;
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const char character[2] = {static_cast<char>(codes[i] >> 8), static_cast<char>(codes[i] & 0xFF)};
+            const int x = 4 + static_cast<int>(i) * (cell + 2);
+            font.DrawChar(surface.Dc(), x, y, cell, cell, character, FontAlignCenter);
+        }
+        y += cell + 4;
+    }
+    const std::filesystem::path png = m_output / "filled-kanji.png";
+    ASSERT_TRUE(wce::SaveBitmapAsPng(surface.Bitmap(), png));
+    std::cout << "filled kanji drawn to " << png.string() << "\n";
+    EXPECT_GT(surface.CountNot(paper), 8 * 2 * 16 * 16);
     EXPECT_TRUE(m_messages.Get().empty());
 }
 

@@ -2,14 +2,11 @@
 
 #include <cstdio>
 
-#include "render/HBFFormat.h"
+#include "render/format/HBFFormat.h"
 #include "tools/host/AtomicFileWriter.h"
+#include "tools/nerika-mkfont/CellLimits.h"
 
 namespace {
-
-unsigned GlyphNumber(unsigned code) {
-    return (code >> 8) * (kJisByte2Last - kJisByte2First + 1) + ((code & 0xFF) - kJisByte2First);
-}
 
 std::string Hex(unsigned value, int digits) {
     char text[16];
@@ -17,8 +14,8 @@ std::string Hex(unsigned value, int digits) {
     return text;
 }
 
-std::string Box(const char* keyword, int width, const SourceCellBox& box) {
-    return std::string(keyword) + " " + std::to_string(width) + " " + std::to_string(box.height) + " " +
+std::string Box(const char* keyword, const HBFBox& box) {
+    return std::string(keyword) + " " + std::to_string(box.width) + " " + std::to_string(box.height) + " " +
            std::to_string(box.xOffset) + " " + std::to_string(box.yOffset) + "\n";
 }
 
@@ -29,52 +26,77 @@ std::filesystem::path HBFFontWriter::BitmapPathFor(const std::filesystem::path& 
     return path.replace_extension(kBitmapFileExtension);
 }
 
-std::vector<HBFFontWriter::CodeRun> HBFFontWriter::CodeRuns(const GlyphMap& glyphs, std::size_t glyphSize) {
-    std::vector<CodeRun> runs;
-    unsigned long offset = 0;
-    for (const auto& entry : glyphs) {
-        const unsigned code = entry.first;
-        // Glyph numbers run on from one row's last cell to the next row's first.
-        if (!runs.empty() && GlyphNumber(code) == GlyphNumber(runs.back().finish) + 1) {
-            runs.back().finish = code;
-        } else {
-            runs.push_back(CodeRun{code, code, offset});
-        }
-        offset += glyphSize;
-    }
-    return runs;
+HBFFontModel HBFFontWriter::Model(const SourceCellBox& box) {
+    HBFFontModel model;
+    // The cell was checked against the 16-bit box.
+    model.bitmapBox = HBFBox{static_cast<std::int16_t>(box.width), static_cast<std::int16_t>(box.height),
+                             static_cast<std::int16_t>(box.xOffset), static_cast<std::int16_t>(box.yOffset)};
+    model.fontBox = model.bitmapBox;
+    model.fontBox.width = static_cast<std::int16_t>(box.inkWidth);
+    AddHBFByte2Range(model, HBFByte2Range{kJisByte2First, kJisByte2Last});
+    return model;
 }
 
-std::string HBFFontWriter::Header(const HBFFontDescription& description, const std::vector<CodeRun>& runs,
-                                  std::size_t glyphCount, const std::string& bitmapName) {
-    const SourceCellBox& box = description.box;
+bool HBFFontWriter::CodeRuns(const HBFFontModel& model, const GlyphMap& glyphs, std::vector<CodeRun>* runs,
+                             std::string* error) {
+    const std::size_t glyphSize = GetHBFGlyphSize(model, false);
+    unsigned long offset = 0;
+    std::uint32_t previousNumber = 0;
+    for (const auto& entry : glyphs) {
+        const unsigned code = entry.first;
+        std::uint32_t number = 0;
+        if (!GetHBFGlyphNumber(model, code, &number)) {
+            *error = "glyph " + Hex(code, 4) + " is not a JIS X 0208 code";
+            return false;
+        }
+        // Glyph numbers run on from one row's last cell to the next row's first.
+        if (!runs->empty() && number == previousNumber + 1) {
+            runs->back().finish = code;
+        } else {
+            runs->push_back(CodeRun{code, code, offset});
+        }
+        previousNumber = number;
+        offset += glyphSize;
+    }
+    return true;
+}
+
+std::string HBFFontWriter::Header(const HBFFontDescription& description, const HBFFontModel& model,
+                                  const std::vector<CodeRun>& runs, std::size_t glyphCount,
+                                  const std::string& bitmapName) {
+    using namespace hbf;
     std::string header;
-    header += std::string(kHBFStartFont) + " 1.1\n";
-    header += std::string(kHBFComment) + " Made by nerika-mkfont from " + description.sourceName + "\n";
-    header += std::string(kHBFCodeScheme) + " " + description.codeScheme + "\n";
-    header += std::string(kHBFFont) + " " + description.fontName + "\n";
-    header += std::string(kHBFSize) + " " + std::to_string(description.pointSize) + " " +
+    header += std::string(kStartFont) + " 1.1\n";
+    header += std::string(kComment) + " Made by nerika-mkfont from " + description.sourceName + "\n";
+    header += std::string(kCodeScheme) + " " + description.codeScheme + "\n";
+    header += std::string(kFont) + " " + description.fontName + "\n";
+    header += std::string(kSize) + " " + std::to_string(description.pointSize) + " " +
               std::to_string(description.resolutionX) + " " + std::to_string(description.resolutionY) + "\n";
-    header += Box(kHBFBitmapBoundingBox, box.width, box);
-    header += Box(kHBFFontBoundingBox, box.inkWidth, box);
-    header += std::string(kHBFChars) + " " + std::to_string(glyphCount) + "\n";
-    header += std::string(kHBFStartByte2Ranges) + " 1\n";
-    header += std::string(kHBFByte2Range) + " " + Hex(kJisByte2First, 2) + kHBFRangeSeparator +
-              Hex(kJisByte2Last, 2) + "\n";
-    header += std::string(kHBFEndByte2Ranges) + "\n";
-    header += std::string(kHBFStartCodeRanges) + " " + std::to_string(runs.size()) + "\n";
+    header += Box(kBitmapBoundingBox, model.bitmapBox);
+    header += Box(kFontBoundingBox, model.fontBox);
+    header += std::string(kChars) + " " + std::to_string(glyphCount) + "\n";
+    header += std::string(kStartByte2Ranges) + " " + std::to_string(model.byte2Ranges.size()) + "\n";
+    for (const HBFByte2Range& range : model.byte2Ranges) {
+        header += std::string(kByte2Range) + " " + Hex(range.first, 2) + kRangeSeparator + Hex(range.last, 2) + "\n";
+    }
+    header += std::string(kEndByte2Ranges) + "\n";
+    header += std::string(kStartCodeRanges) + " " + std::to_string(runs.size()) + "\n";
     for (const CodeRun& run : runs) {
-        header += std::string(kHBFCodeRange) + " " + Hex(run.start, 4) + kHBFRangeSeparator + Hex(run.finish, 4) +
+        header += std::string(kCodeRange) + " " + Hex(run.start, 4) + kRangeSeparator + Hex(run.finish, 4) +
                   " " + bitmapName + " " + std::to_string(run.offset) + "\n";
     }
-    header += std::string(kHBFEndCodeRanges) + "\n";
-    header += std::string(kHBFEndFont) + "\n";
+    header += std::string(kEndCodeRanges) + "\n";
+    header += std::string(kEndFont) + "\n";
     return header;
 }
 
 bool HBFFontWriter::Write(const std::filesystem::path& fontPath, const HBFFontDescription& description,
                           const GlyphMap& glyphs, std::string* error) const {
-    const std::size_t glyphSize = static_cast<std::size_t>(description.box.width / 8 * description.box.height);
+    if (!CheckCellBox(description.box, error)) return false;
+    const HBFFontModel model = Model(description.box);
+    const std::size_t glyphSize = GetHBFGlyphSize(model, false);
+    std::vector<CodeRun> runs;
+    if (!CodeRuns(model, glyphs, &runs, error)) return false;
     std::string bitmaps;
     bitmaps.reserve(glyphs.size() * glyphSize);
     for (const auto& entry : glyphs) {
@@ -85,8 +107,7 @@ bool HBFFontWriter::Write(const std::filesystem::path& fontPath, const HBFFontDe
         bitmaps.append(entry.second.begin(), entry.second.end());
     }
     const std::filesystem::path bitmapPath = BitmapPathFor(fontPath);
-    const std::string header =
-        Header(description, CodeRuns(glyphs, glyphSize), glyphs.size(), bitmapPath.filename().string());
+    const std::string header = Header(description, model, runs, glyphs.size(), bitmapPath.filename().string());
 
     host::AtomicFileWriter bitmapFile(bitmapPath);
     host::AtomicFileWriter fontFile(fontPath);

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-#include "tools/nerika-mkfont/HBFFontWriter.h"
 #include "kanji/format/JisKanji.h"
 #include "kanji/format/KanjiDataLayout.h"
+#include "tools/nerika-mkfont/HBFFontWriter.h"
+#include "tools/nerika-mkfont/OutlineFont.h"
 #include "tools/radicalmap/RadicalStandIns.h"
 
 namespace {
@@ -18,6 +19,26 @@ std::string Hex(unsigned code) {
 void ListCodes(std::ostream& log, const std::vector<unsigned>& codes) {
     for (std::size_t i = 0; i < codes.size(); ++i) log << (i % 12 == 0 ? "\n  " : " ") << Hex(codes[i]);
     log << "\n";
+}
+
+// Draws the kanji the font lacks from the outline font, before the stand-ins take their glyphs.
+bool FillMissingKanji(SourceFont& font, const std::string& outlinePath, std::ostream& log, MakeFontReport* report) {
+    OutlineFont outline;
+    std::string error;
+    if (!outline.Load(outlinePath, &error) || !outline.FitTo(font.GetBox(), font.GetGlyphs(), &error)) {
+        log << "nerika-mkfont: " << error << "\n";
+        return false;
+    }
+    report->fillPixelSize = outline.GetPixelSize();
+    std::vector<unsigned char> cell;
+    for (unsigned code : FindMissingKanji(font)) {
+        int clipped = 0;
+        if (!outline.DrawKanji(code, &cell, &clipped)) continue;
+        font.GetGlyphs()[code] = cell;
+        report->filledKanji.push_back(code);
+        if (clipped > 0) log << "nerika-mkfont: " << Hex(code) << ": " << clipped << " pixels fell outside the cell\n";
+    }
+    return true;
 }
 
 }  // namespace
@@ -46,7 +67,7 @@ std::vector<unsigned> FindMissingKanji(const SourceFont& font) {
 }
 
 int MakeFont(const std::string& source, const std::filesystem::path& outFont, std::ostream& log,
-             MakeFontReport* report) {
+             MakeFontReport* report, const MakeFontOptions& options) {
     MakeFontReport localReport;
     if (report == nullptr) report = &localReport;
     SourceFont font;
@@ -55,6 +76,7 @@ int MakeFont(const std::string& source, const std::filesystem::path& outFont, st
         log << "nerika-mkfont: " << error << "\n";
         return 1;
     }
+    if (!options.fillFrom.empty() && !FillMissingKanji(font, options.fillFrom, log, report)) return 1;
     ApplyRadicalStandIns(font, report);
     report->missingKanji = FindMissingKanji(font);
     report->glyphCount = font.GetGlyphs().size();
@@ -74,6 +96,12 @@ int MakeFont(const std::string& source, const std::filesystem::path& outFont, st
     const SourceCellBox& box = font.GetBox();
     log << "nerika-mkfont: " << outFont.filename().string() << ": " << report->glyphCount << " glyphs of " << box.width
         << " x " << box.height << " from " << description.sourceName << " (" << description.codeScheme << ")\n";
+    if (!report->filledKanji.empty()) {
+        log << "nerika-mkfont: filled " << report->filledKanji.size() << " kanji from "
+            << std::filesystem::path(options.fillFrom).filename().string() << ", drawn at " << report->fillPixelSize
+            << " pixels:";
+        ListCodes(log, report->filledKanji);
+    }
     if (!report->unmappedStandIns.empty()) {
         log << "nerika-mkfont: radical stand-ins keeping their own glyph, no RADKFILE kanji to show:";
         ListCodes(log, report->unmappedStandIns);

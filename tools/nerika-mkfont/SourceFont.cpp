@@ -5,10 +5,12 @@
 #include FT_BDF_H
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <memory>
 #include <strings.h>
 #include <zlib.h>
+
+#include "tools/nerika-mkfont/CellLimits.h"
 
 namespace {
 
@@ -60,13 +62,14 @@ std::string AtomProperty(FT_Face face, const char* name) {
     return property.u.atom;
 }
 
-// The extent of the glyph loaded in the face's slot, in pixels from the origin, y upward.
+// The extent of the glyphs loaded in the face's slot, in pixels from the origin, y upward; wide
+// enough for any value a source can give, so that the cell is checked before it is made.
 struct Extent {
-    int left = INT_MAX;
-    int right = INT_MIN;
-    int top = INT_MIN;
-    int bottom = INT_MAX;
-    int advance = 0;
+    std::int64_t left = INT64_MAX;
+    std::int64_t right = INT64_MIN;
+    std::int64_t top = INT64_MIN;
+    std::int64_t bottom = INT64_MAX;
+    std::int64_t advance = 0;
 };
 
 bool LoadGlyph(FT_Face face, FT_UInt index, std::string* error) {
@@ -84,44 +87,44 @@ bool LoadGlyph(FT_Face face, FT_UInt index, std::string* error) {
 }
 
 void Widen(Extent* extent, FT_GlyphSlot slot) {
-    const int left = slot->bitmap_left;
-    const int top = slot->bitmap_top;
+    const std::int64_t left = slot->bitmap_left;
+    const std::int64_t top = slot->bitmap_top;
     if (slot->bitmap.width > 0 && slot->bitmap.rows > 0) {
         extent->left = std::min(extent->left, left);
-        extent->right = std::max(extent->right, left + static_cast<int>(slot->bitmap.width));
+        extent->right = std::max(extent->right, left + std::int64_t{slot->bitmap.width});
         extent->top = std::max(extent->top, top);
-        extent->bottom = std::min(extent->bottom, top - static_cast<int>(slot->bitmap.rows));
+        extent->bottom = std::min(extent->bottom, top - std::int64_t{slot->bitmap.rows});
     }
-    extent->advance = std::max(extent->advance, static_cast<int>(slot->advance.x >> 6));
+    extent->advance = std::max(extent->advance, std::int64_t{slot->advance.x >> 6});
 }
 
 // The cell holds every glyph's ink, the widest advance, and the ascent and descent of the font.
 SourceCellBox CellBox(Extent extent, FT_Face face) {
-    const int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
-    const int descent = static_cast<int>(face->size->metrics.descender >> 6);  // negative
-    const int left = std::min(0, extent.left);
-    const int right = std::max(extent.advance, extent.right);
-    const int top = std::max(ascent, extent.top);
-    const int bottom = std::min(descent, extent.bottom);
+    const std::int64_t ascent = face->size->metrics.ascender >> 6;
+    const std::int64_t descent = face->size->metrics.descender >> 6;  // negative
+    const std::int64_t left = std::min(std::int64_t{0}, extent.left);
+    const std::int64_t right = std::max(extent.advance, extent.right);
+    const std::int64_t top = std::max(ascent, extent.top);
+    const std::int64_t bottom = std::min(descent, extent.bottom);
     SourceCellBox box;
-    box.inkWidth = std::max(1, right - left);
+    box.inkWidth = std::max(std::int64_t{1}, right - left);
     box.width = (box.inkWidth + 7) / 8 * 8;  // rows are copied as whole bytes
-    box.height = std::max(1, top - bottom);
+    box.height = std::max(std::int64_t{1}, top - bottom);
     box.xOffset = left;
     box.yOffset = bottom;
     return box;
 }
 
 std::vector<unsigned char> CellImage(const SourceCellBox& box, FT_GlyphSlot slot) {
-    const int rowBytes = box.width / 8;
-    const int cellTop = box.yOffset + box.height;
+    const int rowBytes = static_cast<int>(box.width / 8);
+    const int cellTop = static_cast<int>(box.yOffset + box.height);
     std::vector<unsigned char> cell(static_cast<std::size_t>(rowBytes * box.height), 0);
     const FT_Bitmap& bitmap = slot->bitmap;
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         const unsigned char* source = bitmap.buffer + row * static_cast<unsigned>(bitmap.pitch);
         const int y = cellTop - slot->bitmap_top + static_cast<int>(row);
         for (unsigned column = 0; column < bitmap.width; ++column) {
-            const int x = slot->bitmap_left - box.xOffset + static_cast<int>(column);
+            const int x = slot->bitmap_left - static_cast<int>(box.xOffset) + static_cast<int>(column);
             if ((source[column / 8] & (0x80 >> (column % 8))) == 0) continue;
             cell[static_cast<std::size_t>(y * rowBytes + x / 8)] |= static_cast<unsigned char>(0x80 >> (x % 8));
         }
@@ -192,6 +195,11 @@ bool SourceFont::Load(const std::string& path, std::string* error) {
         Widen(&extent, face->glyph);
     }
     m_box = CellBox(extent, face.get());
+    std::string problem;
+    if (!CheckCellBox(m_box, &problem)) {
+        *error = path + ": " + problem;
+        return false;
+    }
     m_glyphs.clear();
     for (const auto& [code, glyphIndex] : characters) {
         if (!LoadGlyph(face.get(), glyphIndex, error)) return false;

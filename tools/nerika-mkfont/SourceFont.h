@@ -12,17 +12,12 @@
 #include <string>
 #include <vector>
 
-struct SourceCellBox {
-    int width = 0;   // pixels, a multiple of 8
-    int height = 0;
-    int xOffset = 0;  // of the cell's lower left corner from the glyph origin
-    int yOffset = 0;
-    int inkWidth = 0;  // before rounding the width up
-};
+#include "tools/nerika-mkfont/SourceCellBox.h"
 
 class SourceFont {
 public:
-    // Loads every glyph of the font into cells of one box; false with a reason on failure.
+    // Loads every glyph of the font into cells of one box; false with a reason on failure, also
+    // when that box cannot be built (CheckCellBox), before any cell is made.
     bool Load(const std::string& path, std::string* error);
 
     const SourceCellBox& GetBox() const { return m_box; }

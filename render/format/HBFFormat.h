@@ -29,32 +29,42 @@
 // the most significant bit the top pixel).
 //
 // Glyph number of a code: (code >> 8) * byte-2 count + position of (code & 0xFF) among the legal
-// second bytes.
+// second bytes (render/format/HBFFontModel.h).
+#include <cstdint>
+#include <limits>
 
-inline constexpr const char* kHBFStartFont = "HBF_START_FONT";
-inline constexpr const char* kHBFCodeScheme = "HBF_CODE_SCHEME";
-inline constexpr const char* kHBFFont = "FONT";
-inline constexpr const char* kHBFSize = "SIZE";
-inline constexpr const char* kHBFBitmapBoundingBox = "HBF_BITMAP_BOUNDING_BOX";
-inline constexpr const char* kHBFFontBoundingBox = "FONTBOUNDINGBOX";
-inline constexpr const char* kHBFStartProperties = "STARTPROPERTIES";
-inline constexpr const char* kHBFEndProperties = "ENDPROPERTIES";
-inline constexpr const char* kHBFChars = "CHARS";
-inline constexpr const char* kHBFStartByte2Ranges = "HBF_START_BYTE_2_RANGES";
-inline constexpr const char* kHBFByte2Range = "HBF_BYTE_2_RANGE";
-inline constexpr const char* kHBFEndByte2Ranges = "HBF_END_BYTE_2_RANGES";
-inline constexpr const char* kHBFStartCodeRanges = "HBF_START_CODE_RANGES";
-inline constexpr const char* kHBFCodeRange = "HBF_CODE_RANGE";
-inline constexpr const char* kHBFEndCodeRanges = "HBF_END_CODE_RANGES";
-inline constexpr const char* kHBFEndFont = "HBF_END_FONT";
-inline constexpr const char* kHBFComment = "COMMENT";
+namespace hbf {
+
+inline constexpr const char* kStartFont = "HBF_START_FONT";
+inline constexpr const char* kCodeScheme = "HBF_CODE_SCHEME";
+inline constexpr const char* kFont = "FONT";
+inline constexpr const char* kSize = "SIZE";
+inline constexpr const char* kBitmapBoundingBox = "HBF_BITMAP_BOUNDING_BOX";
+inline constexpr const char* kFontBoundingBox = "FONTBOUNDINGBOX";
+inline constexpr const char* kStartProperties = "STARTPROPERTIES";
+inline constexpr const char* kEndProperties = "ENDPROPERTIES";
+inline constexpr const char* kChars = "CHARS";
+inline constexpr const char* kStartByte2Ranges = "HBF_START_BYTE_2_RANGES";
+inline constexpr const char* kByte2Range = "HBF_BYTE_2_RANGE";
+inline constexpr const char* kEndByte2Ranges = "HBF_END_BYTE_2_RANGES";
+inline constexpr const char* kStartCodeRanges = "HBF_START_CODE_RANGES";
+inline constexpr const char* kCodeRange = "HBF_CODE_RANGE";
+inline constexpr const char* kEndCodeRanges = "HBF_END_CODE_RANGES";
+inline constexpr const char* kEndFont = "HBF_END_FONT";
+inline constexpr const char* kComment = "COMMENT";
 
 // Separates the two numbers of a range, with no white space around it.
-inline constexpr char kHBFRangeSeparator = '-';
+inline constexpr char kRangeSeparator = '-';
 // First letters of the flag words.
-inline constexpr char kHBFInvertedFlag = 'I';
-inline constexpr char kHBFSidewaysFlag = 'S';
-inline constexpr char kHBFSidewaysFlagAlternative = 'T';
+inline constexpr char kInvertedFlag = 'I';
+inline constexpr char kSidewaysFlag = 'S';
+inline constexpr char kSidewaysFlagAlternative = 'T';
 
-// Characters of a header line that are kept; the rest of a longer line is read and dropped.
-inline constexpr unsigned kHBFMaxLineLength = 1024;
+// The four numbers of a bounding box are kept as 16-bit signed values; width and height are at
+// least 1.
+inline constexpr int kMinBoxDimension = 1;
+inline constexpr int kMaxBoxDimension = std::numeric_limits<std::int16_t>::max();
+inline constexpr int kMinBoxOffset = std::numeric_limits<std::int16_t>::min();
+inline constexpr int kMaxBoxOffset = std::numeric_limits<std::int16_t>::max();
+
+}  // namespace hbf
