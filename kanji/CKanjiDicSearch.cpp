@@ -19,6 +19,7 @@
 #include "platform/files/Files.h"
 
 using namespace wce;
+using namespace kanjifile;
 
 namespace {
 
@@ -165,8 +166,8 @@ bool CKanjiDicSearch::ReadEntry(DWORD index, Entry& entry) const {
 bool CKanjiDicSearch::CompareEntry(const std::string& word, DWORD index, Entry& entry, int& result) const {
     if (!ReadEntry(index, entry)) return false;
     // The compared bytes and the two after them, which tell whether a match is whole.
-    BYTE text[kIndexMaxCompareLength + 3];
-    const DWORD length = static_cast<DWORD>(std::min<std::size_t>(word.size(), kIndexMaxCompareLength));
+    BYTE text[kKanjiSearchMaxCompare + 3];
+    const DWORD length = static_cast<DWORD>(std::min<std::size_t>(word.size(), kKanjiSearchMaxCompare));
     DWORD bytesRead = 0;
     if (!ReadFileAt(m_data, entry.textOffset, text, length + 2, &bytesRead)) return false;
     entry.next = bytesRead > length ? text[length] : 0;
@@ -203,7 +204,7 @@ bool CKanjiDicSearch::IsWholeMatch(const std::string& word, const Entry& entry) 
     if (!(m_flags & KDS_EXACT)) return true;
     // A match that ended on a stem mark covers the whole stem.
     if (entry.lastCompared & kCompactStemMark) return true;
-    if (word.size() > kIndexMaxCompareLength || entry.next == 0) return true;
+    if (word.size() > kKanjiSearchMaxCompare || entry.next == 0) return true;
     return (m_flags & KDS_WORD_END) && IsDelimiter(entry.next);
 }
 

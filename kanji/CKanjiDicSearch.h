@@ -25,6 +25,8 @@ inline constexpr int KDS_ERROR_NO_MEMORY = 4;
 
 // Most matches collected for one word by every caller.
 inline constexpr int kKanjiSearchCapacity = 300;
+// A probe compares at most this many bytes of an indexed string; a longer word matches nothing.
+inline constexpr int kKanjiSearchMaxCompare = 99;
 
 class CKanjiDicSearch {
 public:
@@ -71,7 +73,7 @@ private:
     wce::HANDLE m_data = nullptr;
     wce::DWORD m_entryCount = 0;
     wce::BYTE m_flags = 0;
-    mutable wce::BYTE m_chunk[kEntryChunk * kIndexEntrySize] = {};
+    mutable wce::BYTE m_chunk[kEntryChunk * kanjifile::kIndexEntrySize] = {};
     mutable wce::DWORD m_chunkFirst = 0;
     mutable wce::DWORD m_chunkCount = 0;
 };

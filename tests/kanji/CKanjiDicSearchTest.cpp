@@ -10,6 +10,8 @@
 #include "kanji/format/KanjiDataLayout.h"
 #include "tests/kanji/KanjiFixture.h"
 
+using namespace kanjifile;
+
 namespace {
 
 constexpr wce::BYTE kMeaningFlags = KDS_EXACT | KDS_FOLD_CASE | KDS_WORD_END;

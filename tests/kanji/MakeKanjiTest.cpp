@@ -17,6 +17,8 @@
 #include "tools/nerika-mkkanji/KanjidicParser.h"
 #include "tools/nerika-mkkanji/MakeKanji.h"
 
+using namespace kanjifile;
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;

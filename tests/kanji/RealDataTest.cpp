@@ -25,6 +25,8 @@
 #include "platform/system/System.h"
 #include "tests/kanji/KanjiFixture.h"
 
+using namespace kanjifile;
+
 namespace {
 
 constexpr wce::BYTE kMeaningFlags = KDS_EXACT | KDS_FOLD_CASE | KDS_WORD_END;

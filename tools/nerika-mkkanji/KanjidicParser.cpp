@@ -10,6 +10,8 @@
 #include "kanji/format/KanjiDataLayout.h"
 #include "kanji/format/JisKanji.h"
 
+using namespace kanjifile;
+
 namespace {
 
 constexpr char kStemDot = '.';
