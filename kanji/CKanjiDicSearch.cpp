@@ -58,6 +58,11 @@ std::string StemOf(const std::string& word) {
     return word;
 }
 
+void CompactWord(std::string& word) {
+    CompactReadingQuery(word.data());
+    word.resize(std::strlen(word.c_str()));
+}
+
 const BYTE* Bytes(const std::string& text) { return reinterpret_cast<const BYTE*>(text.c_str()); }
 
 }  // namespace
@@ -103,11 +108,12 @@ bool CKanjiDicSearch::Search(char* query, KanjiMatch* results, int& count, BYTE 
         m_error = KDS_ERROR_NO_MEMORY;
         return false;
     }
+    // A reading query is compacted word by word: compacting the whole query would pair each
+    // space with the byte after it and fuse the words.
+    std::vector<std::string> words = SplitWords(query);
     if (IsEucTwoByte(static_cast<BYTE>(query[0])) && IsEucTwoByte(static_cast<BYTE>(query[1]))) {
-        CompactReadingQuery(query);
+        for (std::string& word : words) CompactWord(word);
     }
-
-    const std::vector<std::string> words = SplitWords(query);
     int matchCount = CollectMatches(words[0], matches.get(), capacity, data);
     for (std::size_t w = 1; w < words.size() && matchCount > 0; ++w) {
         std::unique_ptr<Candidate[]> wordMatches(new (std::nothrow) Candidate[capacity]);

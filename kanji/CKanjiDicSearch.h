@@ -35,7 +35,8 @@ public:
     CKanjiDicSearch(const CKanjiDicSearch&) = delete;
     CKanjiDicSearch& operator=(const CKanjiDicSearch&) = delete;
 
-    // query is changed in place (folded, compacted). count: capacity on entry, results on return.
+    // query is folded in place. The words of a reading query (one that begins with a two-byte
+    // character) are compacted each on its own. count: capacity on entry, results on return.
     // True when the files were read, even with no result; false leaves count 0 and LastError set.
     bool Search(char* query, KanjiMatch* results, int& count, wce::BYTE flags);
     int LastError() const { return m_error; }

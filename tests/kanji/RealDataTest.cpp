@@ -139,6 +139,52 @@ TEST_F(RealKanjiDataTest, HiraganaAndKatakanaQueriesAreEqual) {
     }
 }
 
+TEST_F(RealKanjiDataTest, SeveralReadingsKeepOnlyKanjiMatchingEveryOne) {
+    // The model: kanji that have, for each word, a reading equal to it or whose stem equals it.
+    CKanjiInfo info(u"data.bin", g_searchFolders);
+    ASSERT_TRUE(info.Open());
+    auto compact = [](const char* utf8) {
+        std::string word = Euc(utf8);
+        CompactReadingQuery(word.data());
+        return std::string(word.c_str());
+    };
+    auto matches = [](const std::string& reading, const std::string& word) {
+        if (reading == word) return true;
+        for (std::size_t i = 0; i < reading.size(); ++i) {
+            if (static_cast<unsigned char>(reading[i]) & 0x80) {
+                return reading.substr(0, i) + static_cast<char>(reading[i] & 0x7F) == word;
+            }
+        }
+        return false;
+    };
+    auto model = [&](const std::vector<const char*>& words) {
+        std::vector<wce::WORD> kanji;
+        for (int n = 1; n <= 6355; ++n) {
+            EXPECT_TRUE(info.ReadByNumber(n, true));
+            bool all = true;
+            for (const char* word : words) {
+                bool found = false;
+                const char* r = info.OnReadings();
+                for (int k = 0; k < info.OnCount() + info.KunCount() + info.NanoriCount(); ++k, r = info.NextString(r)) {
+                    found = found || matches(r, compact(word));
+                }
+                all = all && found;
+            }
+            if (all) kanji.push_back(static_cast<wce::WORD>(n));
+        }
+        return kanji;
+    };
+    const std::vector<std::vector<const char*>> queries = {{"じょう", "あ"}, {"こう", "く"}, {"せい", "しょう", "い"}};
+    for (const std::vector<const char*>& words : queries) {
+        std::string query;
+        for (const char* word : words) query += (query.empty() ? "" : " ") + Euc(word);
+        const std::vector<wce::WORD> expected = model(words);
+        EXPECT_FALSE(expected.empty()) << Utf8Of(query);
+        EXPECT_LT(expected.size(), model({words[0]}).size()) << Utf8Of(query);
+        EXPECT_EQ(Sorted(Search("reading.bin", query, KDS_EXACT)), expected) << Utf8Of(query);
+    }
+}
+
 TEST_F(RealKanjiDataTest, RedFlowerKeepsOnlyKanjiMatchingBothWords) {
     // The model: every kanji with a meaning word equal to each word of the query. KANJIDIC has no
     // kanji with both "red" and "flower", so that query must drop all; "red cloth" keeps some.
