@@ -1,52 +1,23 @@
 // Runs the nerika-install executable on a temporary device root.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 #include "core/CRegistryKey.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
+#include "tests/nerika-install/NerikaInstallRun.h"
 #include "tests/support/TemporaryDeviceTest.h"
 
 using namespace wce;
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string output;  // stdout and stderr
-};
-
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
 class NerikaInstallTest : public TemporaryDeviceTest {
 protected:
     ToolRun Install(const std::string& arguments, const std::string& environment = "")
     {
-        std::string command = environment + " " + Quoted(std::string(NERIKA_BIN_DIR) + "/nerika-install") + " --device " +
-                              Quoted(Root().string()) + " " + arguments + " 2>&1";
-        ToolRun run{-1, {}};
-        std::FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return run;
-        }
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            run.output += buffer;
-        }
-        int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return RunNerikaInstall(Root(), arguments, environment);
     }
 
     std::string Registry() const { return ReadHostFile(Root() / "registry.txt"); }
@@ -163,6 +134,7 @@ TEST_F(NerikaInstallTest, BadArgumentsAreRefusedWithAMessage)
         {"", 2, "no command"},
         {"frobnicate", 2, "unknown command"},
         {"init extra", 2, "init takes no arguments"},
+        {"check extra", 2, "check takes no arguments"},
         {"dictionary only-one", 2, "TEXT_FILE and INDEX_FILE"},
         {"dictionary /etc/hostname /etc/hosts", 2, "not inside the device root"},
         {"dictionary " + Quoted("\\Program Files\\Nerika\\edict.dic") + " " + Quoted("\\nowhere.idx"), 1,
