@@ -19,6 +19,7 @@
 #include "platform/files/Files.h"
 
 using namespace wce;
+using namespace kanjifile;
 
 namespace {
 
@@ -55,6 +56,11 @@ std::string StemOf(const std::string& word) {
         }
     }
     return word;
+}
+
+void CompactWord(std::string& word) {
+    CompactReadingQuery(word.data());
+    word.resize(std::strlen(word.c_str()));
 }
 
 const BYTE* Bytes(const std::string& text) { return reinterpret_cast<const BYTE*>(text.c_str()); }
@@ -102,11 +108,12 @@ bool CKanjiDicSearch::Search(char* query, KanjiMatch* results, int& count, BYTE 
         m_error = KDS_ERROR_NO_MEMORY;
         return false;
     }
+    // A reading query is compacted word by word: compacting the whole query would pair each
+    // space with the byte after it and fuse the words.
+    std::vector<std::string> words = SplitWords(query);
     if (IsEucTwoByte(static_cast<BYTE>(query[0])) && IsEucTwoByte(static_cast<BYTE>(query[1]))) {
-        CompactReadingQuery(query);
+        for (std::string& word : words) CompactWord(word);
     }
-
-    const std::vector<std::string> words = SplitWords(query);
     int matchCount = CollectMatches(words[0], matches.get(), capacity, data);
     for (std::size_t w = 1; w < words.size() && matchCount > 0; ++w) {
         std::unique_ptr<Candidate[]> wordMatches(new (std::nothrow) Candidate[capacity]);
@@ -165,8 +172,8 @@ bool CKanjiDicSearch::ReadEntry(DWORD index, Entry& entry) const {
 bool CKanjiDicSearch::CompareEntry(const std::string& word, DWORD index, Entry& entry, int& result) const {
     if (!ReadEntry(index, entry)) return false;
     // The compared bytes and the two after them, which tell whether a match is whole.
-    BYTE text[kIndexMaxCompareLength + 3];
-    const DWORD length = static_cast<DWORD>(std::min<std::size_t>(word.size(), kIndexMaxCompareLength));
+    BYTE text[kKanjiSearchMaxCompare + 3];
+    const DWORD length = static_cast<DWORD>(std::min<std::size_t>(word.size(), kKanjiSearchMaxCompare));
     DWORD bytesRead = 0;
     if (!ReadFileAt(m_data, entry.textOffset, text, length + 2, &bytesRead)) return false;
     entry.next = bytesRead > length ? text[length] : 0;
@@ -203,7 +210,7 @@ bool CKanjiDicSearch::IsWholeMatch(const std::string& word, const Entry& entry) 
     if (!(m_flags & KDS_EXACT)) return true;
     // A match that ended on a stem mark covers the whole stem.
     if (entry.lastCompared & kCompactStemMark) return true;
-    if (word.size() > kIndexMaxCompareLength || entry.next == 0) return true;
+    if (word.size() > kKanjiSearchMaxCompare || entry.next == 0) return true;
     return (m_flags & KDS_WORD_END) && IsDelimiter(entry.next);
 }
 

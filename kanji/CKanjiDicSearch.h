@@ -25,6 +25,8 @@ inline constexpr int KDS_ERROR_NO_MEMORY = 4;
 
 // Most matches collected for one word by every caller.
 inline constexpr int kKanjiSearchCapacity = 300;
+// A probe compares at most this many bytes of an indexed string; a longer word matches nothing.
+inline constexpr int kKanjiSearchMaxCompare = 99;
 
 class CKanjiDicSearch {
 public:
@@ -33,7 +35,8 @@ public:
     CKanjiDicSearch(const CKanjiDicSearch&) = delete;
     CKanjiDicSearch& operator=(const CKanjiDicSearch&) = delete;
 
-    // query is changed in place (folded, compacted). count: capacity on entry, results on return.
+    // query is folded in place. The words of a reading query (one that begins with a two-byte
+    // character) are compacted each on its own. count: capacity on entry, results on return.
     // True when the files were read, even with no result; false leaves count 0 and LastError set.
     bool Search(char* query, KanjiMatch* results, int& count, wce::BYTE flags);
     int LastError() const { return m_error; }
@@ -71,7 +74,7 @@ private:
     wce::HANDLE m_data = nullptr;
     wce::DWORD m_entryCount = 0;
     wce::BYTE m_flags = 0;
-    mutable wce::BYTE m_chunk[kEntryChunk * kIndexEntrySize] = {};
+    mutable wce::BYTE m_chunk[kEntryChunk * kanjifile::kIndexEntrySize] = {};
     mutable wce::DWORD m_chunkFirst = 0;
     mutable wce::DWORD m_chunkCount = 0;
 };

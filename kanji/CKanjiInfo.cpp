@@ -7,6 +7,7 @@
 #include "platform/base/WideString.h"
 
 using namespace wce;
+using namespace kanjifile;
 
 CKanjiInfo::CKanjiInfo(const WCHAR* path) { wcsncpy(m_name, path, MAX_PATH - 1); }
 

@@ -63,7 +63,7 @@ private:
     wce::DWORD m_blockPosition = 0;
 
     // The block plus a terminator that stays 0, so walking strings never leaves the buffer.
-    char m_block[kMaxStringBlockSize + 1] = {};
+    char m_block[kanjifile::kMaxStringBlockSize + 1] = {};
     wce::DWORD m_blockLength = 0;
     const char* m_meanings = m_block;
     const char* m_onReadings = m_block;

@@ -15,6 +15,7 @@
 #include "platform/base/WideString.h"
 
 using namespace wce;
+using namespace kanjifile;
 
 CRadicalLkUp::CRadicalLkUp(const WCHAR* radicalName, const WCHAR* dataName, const SearchFolders& folders)
     : m_folders(folders) {

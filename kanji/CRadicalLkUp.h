@@ -8,6 +8,8 @@ struct SearchFolders;
 
 // Capacity every caller gives a radical or stroke-count lookup.
 inline constexpr int kKanjiListCapacity = 2000;
+// A lookup reads at most this many kanji numbers of one radical's list.
+inline constexpr int kRadicalListMaxRead = 2000;
 
 class CRadicalLkUp {
 public:

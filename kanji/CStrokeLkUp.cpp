@@ -11,6 +11,7 @@
 #include "platform/base/WideString.h"
 
 using namespace wce;
+using namespace kanjifile;
 
 CStrokeLkUp::CStrokeLkUp(const WCHAR* strokeName, const SearchFolders& folders) : m_folders(folders) {
     wcsncpy(m_strokeName, strokeName, MAX_PATH - 1);

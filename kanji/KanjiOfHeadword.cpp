@@ -4,6 +4,7 @@
 #include "kanji/CKanjiInfo.h"
 
 using namespace wce;
+using namespace kanjifile;
 
 bool FindKanjiOfHeadword(const char* headword, KanjiMatch* matches, int& count) {
     count = 0;

@@ -11,6 +11,7 @@
 #include "platform/base/Debug.h"
 
 using namespace wce;
+using namespace kanjifile;
 
 namespace {
 

@@ -32,7 +32,6 @@ void DicList::Clear() {
 
 namespace {
 
-constexpr DWORD kSubkeyNameChars = 10;  // 9 characters and the terminator
 constexpr DWORD kValueNameChars = MAX_PATH;
 constexpr DWORD kValueDataChars = MAX_PATH;
 
@@ -130,6 +129,7 @@ DicInfo MakeDicInfo(const DicValues& values, const WCHAR* subkeyName) {
     info.valid = FileHasTag(info.textPath, kWordDicTag) && FileHasTag(info.indexPath, kWordDicTag) ? 1 : 0;
     SetName(info.indexPath, info.name);
     info.number = _wtoi(subkeyName);
+    wcsncpy(info.subkey, subkeyName, kDicSubkeyChars - 1);
     return info;
 }
 
@@ -143,9 +143,15 @@ bool LoadDicList() {
     }
     bool added = false;
     for (DWORD i = 0;; ++i) {
-        WCHAR name[kSubkeyNameChars];
-        DWORD nameChars = kSubkeyNameChars;
-        if (RegEnumKeyEx(dics.Get(), i, name, &nameChars, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+        WCHAR name[kDicSubkeyChars];
+        DWORD nameChars = kDicSubkeyChars;
+        const LONG result = RegEnumKeyEx(dics.Get(), i, name, &nameChars, nullptr, nullptr, nullptr, nullptr);
+        if (result == ERROR_MORE_DATA) {
+            // Not a name the set can hold; the subkeys after it still count.
+            OutputDebugString("LoadDicList: subkey name longer than 9 characters skipped\n");
+            continue;
+        }
+        if (result != ERROR_SUCCESS) {
             break;
         }
         CRegistryKey subkey;
@@ -170,9 +176,7 @@ bool SaveEnabledFlags() {
     bool written = true;
     for (int i = 0; i < g_dicList.Count(); ++i) {
         const DicInfo& info = g_dicList.At(i);
-        WCHAR name[kSubkeyNameChars + 2];
-        _snwprintf(name, sizeof name / sizeof name[0], u"%d", info.number);
-        CreatedKey subkey(dics.Get(), name);
+        CreatedKey subkey(dics.Get(), info.subkey);
         const BYTE flag = static_cast<BYTE>(info.enabled);
         written = subkey.Get() != nullptr &&
                   RegSetValueEx(subkey.Get(), u"enabled", 0, REG_BINARY, &flag, 1) == ERROR_SUCCESS;

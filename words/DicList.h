@@ -6,6 +6,9 @@
 #include "platform/base/Types.h"
 #include "words/WordDicReader.h"
 
+// Room of a "Dics" subkey name with its terminator.
+inline constexpr int kDicSubkeyChars = 10;
+
 struct DicInfo {
     wce::WCHAR indexPath[wce::MAX_PATH];
     wce::WCHAR textPath[wce::MAX_PATH];
@@ -13,7 +16,8 @@ struct DicInfo {
     int enabled;                     // non-zero: takes part in word searches
     int present;                     // both files open for reading (at start-up)
     int valid;                       // both files carry the tag 0xDE8C (at start-up)
-    int number;                      // the subkey name
+    int number;                      // the subkey name as a decimal number
+    wce::WCHAR subkey[kDicSubkeyChars];  // the subkey name as read ("007"), where the flag is written back
 
     bool IsUsable() const { return present == 1 && valid == 1; }
 };
@@ -36,7 +40,9 @@ private:
 // The process's dictionary set.
 extern DicList g_dicList;
 
-// Fills g_dicList from the registry; true when at least one dictionary was added.
+// Fills g_dicList from the registry; true when at least one dictionary was added. A subkey whose
+// name is longer than 9 characters is skipped with a debug line.
 bool LoadDicList();
-// Writes each record's enabled flag back to its subkey; whether the last write succeeded.
+// Writes each record's enabled flag back to the subkey it was read from; whether the last write
+// succeeded.
 bool SaveEnabledFlags();

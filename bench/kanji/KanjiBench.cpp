@@ -189,7 +189,7 @@ void BM_RadicalLookup(benchmark::State& state) {
     // The radical numbers the screen hands over, from the cells chosen.
     int radicals[3];
     for (int i = 0; i < 3; ++i) {
-        for (const RadicalCell& cell : RadicalCells()) {
+        for (const kanjifile::RadicalCell& cell : kanjifile::RadicalCells()) {
             if (cell.code == kRadicalCodes[i]) radicals[i] = cell.radical;
         }
     }

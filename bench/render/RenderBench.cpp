@@ -98,7 +98,7 @@ std::unique_ptr<CHBFBitmapFont> OpenFont(benchmark::State& state) {
 // The kanji as the font takes them, two JIS bytes each.
 std::vector<char> KanjiPairs() {
     std::vector<char> pairs;
-    for (unsigned code : JisKanjiCodes()) {
+    for (unsigned code : kanjifile::JisKanjiCodes()) {
         pairs.push_back(static_cast<char>(code >> 8));
         pairs.push_back(static_cast<char>(code & 0xFF));
     }
@@ -147,7 +147,7 @@ void BM_ReadHBFGlyph(benchmark::State& state) {
     }
     wce::device::SetRoot(root);
     HBFFontFile* font = OpenHBFFontFile(kFontPath);
-    const std::vector<std::uint16_t> codes = JisKanjiCodes();
+    const std::vector<std::uint16_t> codes = kanjifile::JisKanjiCodes();
     wce::BYTE buffer[32];
     std::size_t i = 0;
     for (auto _ : state) {
@@ -167,7 +167,7 @@ void BM_CachedGlyphBlit(benchmark::State& state) {
     }
     wce::device::SetRoot(root);
     HBFFontFile* font = OpenHBFFontFile(kFontPath);
-    std::vector<std::uint16_t> codes = JisKanjiCodes();
+    std::vector<std::uint16_t> codes = kanjifile::JisKanjiCodes();
     codes.resize(codes.size() - 2);
     std::vector<wce::BYTE> cache(codes.size() * 32);
     for (std::size_t i = 0; i < codes.size(); ++i) ReadHBFGlyph(font, codes[i], &cache[i * 32]);

@@ -4,6 +4,8 @@
 
 #include "kanji/format/KanjiDataLayout.h"
 
+namespace kanjifile {
+
 namespace {
 
 constexpr std::uint8_t kEucThreeByteLead = 0x8F;
@@ -90,3 +92,5 @@ std::size_t DecodeCompactReading(const std::uint8_t* reading, ReadingScript scri
     }
     return written;
 }
+
+}  // namespace kanjifile

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace kanjifile {
+
 enum class ReadingScript { Katakana, Hiragana };
 
 // Turns a terminated EUC-JP query into its compact form in place: each kana becomes its JIS
@@ -17,3 +19,5 @@ void CompactReadingQuery(char* query);
 // number of bytes written; writes no terminator.
 std::size_t DecodeCompactReading(const std::uint8_t* reading, ReadingScript script, char* output,
                                  std::size_t room);
+
+}  // namespace kanjifile

@@ -2,6 +2,8 @@
 
 #include "kanji/format/KanjiDataLayout.h"
 
+namespace kanjifile {
+
 int CompareIndexWord(const std::uint8_t* word, const std::uint8_t* text, bool foldCase) {
     bool cut = false;
     for (int i = 0;; ++i) {
@@ -29,3 +31,5 @@ std::string IndexSortKey(const std::uint8_t* text, bool foldCase) {
     }
     return key;
 }
+
+}  // namespace kanjifile

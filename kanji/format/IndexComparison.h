@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kanjifile {
+
 // Compares word with text (both terminated). 0: text begins with word (a kun reading's stem may
 // end the text: a text kana with bit 7 set, where the word's has it clear, ends the text there);
 // negative: word sorts before text; positive: after. Bytes compare on their low 7 bits; with
@@ -20,3 +22,5 @@ std::string IndexSortKey(const std::uint8_t* text, bool foldCase);
 constexpr std::uint8_t FoldIndexByte(std::uint8_t byte) {
     return byte >= 'A' && byte <= 'Z' ? static_cast<std::uint8_t>(byte + ('a' - 'A')) : byte;
 }
+
+}  // namespace kanjifile

@@ -2,6 +2,8 @@
 
 #include "kanji/format/KanjiDataLayout.h"
 
+namespace kanjifile {
+
 namespace {
 constexpr std::uint16_t kFirstKanji = 0x3021;
 constexpr std::uint16_t kLastLevelOne = 0x4F53;
@@ -27,3 +29,5 @@ std::vector<std::uint16_t> JisKanjiCodes() {
 }
 
 static_assert(kKanjiCount == (0x4F - 0x30) * 94 + (0x53 - 0x20) + (0x73 - 0x50 + 1) * 94 + 6);
+
+}  // namespace kanjifile

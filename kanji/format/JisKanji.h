@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace kanjifile {
+
 bool IsJisKanjiCode(std::uint16_t code);
 // All of them, ascending.
 std::vector<std::uint16_t> JisKanjiCodes();
+
+}  // namespace kanjifile

@@ -18,6 +18,8 @@
 // row 4 for kun readings and nanori); bit 7 on a kun kana ends its stem; 0x1F is ー, 0x20 is ・.
 #include <cstdint>
 
+namespace kanjifile {
+
 inline constexpr int kKanjiCount = 6355;
 inline constexpr std::uint32_t kKanjiRecordSize = 10;
 inline constexpr std::uint32_t kKanjiRecordCodeOffset = 0;
@@ -64,3 +66,5 @@ inline constexpr std::uint8_t kEucMiddleDotCell = 0xA6;   // ・
 
 // The header the data builder writes; readers skip it.
 inline constexpr std::uint16_t kKanjiDataHeaderTag = 0x444B;  // "KD"
+
+}  // namespace kanjifile

@@ -3,6 +3,8 @@
 // count from the end of that header, and little-endian integers unless a layout says otherwise.
 #include <cstdint>
 
+namespace kanjifile {
+
 inline constexpr std::uint32_t kKanjiFileHeaderSize = 2;
 
 // File offset of a stored position.
@@ -40,3 +42,5 @@ constexpr void PutU32(std::uint8_t* bytes, std::uint32_t value) {
     PutU24(bytes, value);
     bytes[3] = static_cast<std::uint8_t>(value >> 24);
 }
+
+}  // namespace kanjifile

@@ -14,6 +14,8 @@
 // order under which CompareIndexWord finds every string by binary search.
 #include <cstdint>
 
+namespace kanjifile {
+
 inline constexpr std::uint32_t kIndexEntrySize = 5;
 inline constexpr std::uint32_t kIndexEntryRecordOffset = 0;
 inline constexpr std::uint32_t kIndexEntryTargetOffset = 2;
@@ -27,8 +29,7 @@ inline constexpr std::uint32_t kIndexKindOnReading = 1;
 inline constexpr std::uint32_t kIndexKindKunReading = 2;
 inline constexpr std::uint32_t kIndexKindNanori = 3;
 
-// A probe compares at most this many text bytes.
-inline constexpr int kIndexMaxCompareLength = 99;
-
 inline constexpr std::uint16_t kReadingIndexHeaderTag = 0x524B;  // "KR"
 inline constexpr std::uint16_t kMeaningIndexHeaderTag = 0x4D4B;  // "KM"
+
+}  // namespace kanjifile

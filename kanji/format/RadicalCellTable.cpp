@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace kanjifile {
+
 namespace {
 
 struct StrokeGroup {
@@ -99,3 +101,5 @@ std::uint16_t RadicalCode(int radical) {
     }
     return 0xFFFF;
 }
+
+}  // namespace kanjifile

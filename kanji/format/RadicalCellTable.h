@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+namespace kanjifile {
+
 inline constexpr int kRadicalCellCount = 258;
 inline constexpr int kRadicalCount = 249;
 inline constexpr int kStrokeGroupCount = 9;
@@ -22,3 +24,5 @@ std::span<const int, kStrokeGroupCount> RadicalMarkerIndexes();
 std::span<const std::uint16_t, kStrokeGroupCount> StrokeGroupLabels();
 // JIS code of radical number r, or 0xFFFF when r is not a radical number.
 std::uint16_t RadicalCode(int radical);
+
+}  // namespace kanjifile

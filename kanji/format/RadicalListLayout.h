@@ -11,11 +11,13 @@
 // List: count kanji numbers, u16 little-endian, in no required order.
 #include <cstdint>
 
+namespace kanjifile {
+
 inline constexpr std::uint32_t kRadicalEntrySize = 5;
 inline constexpr std::uint32_t kRadicalEntryCountOffset = 0;
 inline constexpr std::uint32_t kRadicalEntryListOffset = 2;
 inline constexpr std::uint32_t kRadicalListItemSize = 2;
-// A lookup reads at most this many kanji numbers of one list.
-inline constexpr int kRadicalListMaxRead = 2000;
 
 inline constexpr std::uint16_t kRadicalListHeaderTag = 0x424B;  // "KB"
+
+}  // namespace kanjifile

@@ -9,6 +9,8 @@
 // List: count kanji numbers, u16 little-endian, in the order they are shown.
 #include <cstdint>
 
+namespace kanjifile {
+
 inline constexpr std::uint32_t kStrokeEntrySize = 4;
 inline constexpr std::uint32_t kStrokeEntryCountMask = 0xFF;
 inline constexpr int kStrokeEntryListShift = 8;
@@ -16,3 +18,5 @@ inline constexpr std::uint32_t kStrokeListItemSize = 2;
 inline constexpr int kStrokeListMaxCount = 255;
 
 inline constexpr std::uint16_t kStrokeListHeaderTag = 0x534B;  // "KS"
+
+}  // namespace kanjifile

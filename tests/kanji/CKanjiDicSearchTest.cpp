@@ -10,6 +10,8 @@
 #include "kanji/format/KanjiDataLayout.h"
 #include "tests/kanji/KanjiFixture.h"
 
+using namespace kanjifile;
+
 namespace {
 
 constexpr wce::BYTE kMeaningFlags = KDS_EXACT | KDS_FOLD_CASE | KDS_WORD_END;
@@ -128,6 +130,27 @@ TEST_F(CKanjiDicSearchTest, KeepsOnlyKanjiThatMatchEveryWord) {
     EXPECT_TRUE(Meaning(" red").empty());
     EXPECT_EQ(Meaning("red "), (std::vector<wce::WORD>{0x4056, 0x3948}));
     EXPECT_TRUE(Meaning("").empty());
+    EXPECT_TRUE(m_succeeded);
+}
+
+TEST_F(CKanjiDicSearchTest, KeepsOnlyKanjiThatMatchEveryReading) {
+    struct Case {
+        const char* query;
+        wce::BYTE flags;
+        std::vector<wce::WORD> expected;
+    };
+    const Case cases[] = {
+        {"じょう あ", KDS_EXACT, {0x3E65}},              // 上: ジョウ and あ.げる; 挙 lacks ジョウ
+        {"ジョウ ア", KDS_EXACT, {0x3E65}},
+        {"じょう   あ・がる", KDS_EXACT, {0x3E65}},
+        {"こう く", KDS_EXACT, {0x387D, 0x3948}},        // 口 (3) and 紅 (9); 行 lacks ク
+        {"あ・げる きょ", KDS_EXACT, {0x3573}},          // 挙
+        {"きょ あ・げる", KDS_EXACT, {0x3573}},
+        {"あ き", 0, {0x3049, 0x3573}},                  // by prefix: 杏 あんず キョウ, 挙 あ.げる キョ
+        {"じょう きょ", KDS_EXACT, {}},
+        {"じょう ", KDS_EXACT, {0x3E65}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Reading(c.query, c.flags), c.expected) << c.query;
     EXPECT_TRUE(m_succeeded);
 }
 

@@ -11,6 +11,8 @@
 #include "kanji/format/KanjiFileBytes.h"
 #include "tests/kanji/KanjiFixture.h"
 
+using namespace kanjifile;
+
 namespace {
 
 class CKanjiInfoTest : public KanjiFilesTest {

@@ -12,6 +12,8 @@
 #include "tests/kanji/KanjiFixture.h"
 #include "tools/radicalmap/RadicalStandIns.h"
 
+using namespace kanjifile;
+
 namespace {
 
 const unsigned char* U(const char* text) { return reinterpret_cast<const unsigned char*>(text); }

@@ -9,6 +9,8 @@
 #include "platform/base/Debug.h"
 #include "tests/kanji/KanjiFixture.h"
 
+using namespace kanjifile;
+
 namespace {
 
 struct Report {

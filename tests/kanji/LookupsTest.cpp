@@ -13,6 +13,8 @@
 #include "kanji/format/RadicalCellTable.h"
 #include "tests/kanji/KanjiFixture.h"
 
+using namespace kanjifile;
+
 namespace {
 
 int RadicalNumberOf(wce::WORD code) {

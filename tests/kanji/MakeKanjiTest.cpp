@@ -17,6 +17,8 @@
 #include "tools/nerika-mkkanji/KanjidicParser.h"
 #include "tools/nerika-mkkanji/MakeKanji.h"
 
+using namespace kanjifile;
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -160,6 +162,8 @@ TEST(MakeKanjiTest, ReportsBadInputWithItsLineAndWritesNothing) {
         {{"一 306D S1 {one}"}, {"$ 一 1"}, "kanjidic:1: error: the JIS code 306D is not the code of the kanji"},
         {{"一 30G1 S1 {one}"}, {"$ 一 1"}, "kanjidic:1: error: the second field is not a 4-digit JIS code"},
         {{"一 306C S1 {one"}, {"$ 一 1"}, "kanjidic:1: error: meaning without a closing '}'"},
+        {{"一 306C S1 {one}", std::string("上 3E65 S3 {ab") + '\0' + "ove} {up}"}, {"$ 一 1"},
+         "kanjidic:2: error: meaning with a NUL byte"},
         {{"一 306C {one}"}, {"$ 一 1"}, "kanjidic:1: error: no stroke count"},
         {{"一 306C S1", "一 306C S1"}, {"$ 一 1"}, "kanjidic:2: error: 一 (306C) is listed twice"},
         {{"、 2122 S1"}, {"$ 一 1"}, "kanjidic:1: error: JIS code 2122 is not a JIS X 0208 kanji"},

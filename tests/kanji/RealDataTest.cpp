@@ -25,6 +25,8 @@
 #include "platform/system/System.h"
 #include "tests/kanji/KanjiFixture.h"
 
+using namespace kanjifile;
+
 namespace {
 
 constexpr wce::BYTE kMeaningFlags = KDS_EXACT | KDS_FOLD_CASE | KDS_WORD_END;
@@ -134,6 +136,52 @@ TEST_F(RealKanjiDataTest, HiraganaAndKatakanaQueriesAreEqual) {
         const std::vector<wce::WORD> hiragana = Search("reading.bin", Euc(pair.first), KDS_EXACT);
         EXPECT_FALSE(hiragana.empty()) << pair.first;
         EXPECT_EQ(Sorted(hiragana), Sorted(Search("reading.bin", Euc(pair.second), KDS_EXACT))) << pair.first;
+    }
+}
+
+TEST_F(RealKanjiDataTest, SeveralReadingsKeepOnlyKanjiMatchingEveryOne) {
+    // The model: kanji that have, for each word, a reading equal to it or whose stem equals it.
+    CKanjiInfo info(u"data.bin", g_searchFolders);
+    ASSERT_TRUE(info.Open());
+    auto compact = [](const char* utf8) {
+        std::string word = Euc(utf8);
+        CompactReadingQuery(word.data());
+        return std::string(word.c_str());
+    };
+    auto matches = [](const std::string& reading, const std::string& word) {
+        if (reading == word) return true;
+        for (std::size_t i = 0; i < reading.size(); ++i) {
+            if (static_cast<unsigned char>(reading[i]) & 0x80) {
+                return reading.substr(0, i) + static_cast<char>(reading[i] & 0x7F) == word;
+            }
+        }
+        return false;
+    };
+    auto model = [&](const std::vector<const char*>& words) {
+        std::vector<wce::WORD> kanji;
+        for (int n = 1; n <= 6355; ++n) {
+            EXPECT_TRUE(info.ReadByNumber(n, true));
+            bool all = true;
+            for (const char* word : words) {
+                bool found = false;
+                const char* r = info.OnReadings();
+                for (int k = 0; k < info.OnCount() + info.KunCount() + info.NanoriCount(); ++k, r = info.NextString(r)) {
+                    found = found || matches(r, compact(word));
+                }
+                all = all && found;
+            }
+            if (all) kanji.push_back(static_cast<wce::WORD>(n));
+        }
+        return kanji;
+    };
+    const std::vector<std::vector<const char*>> queries = {{"じょう", "あ"}, {"こう", "く"}, {"せい", "しょう", "い"}};
+    for (const std::vector<const char*>& words : queries) {
+        std::string query;
+        for (const char* word : words) query += (query.empty() ? "" : " ") + Euc(word);
+        const std::vector<wce::WORD> expected = model(words);
+        EXPECT_FALSE(expected.empty()) << Utf8Of(query);
+        EXPECT_LT(expected.size(), model({words[0]}).size()) << Utf8Of(query);
+        EXPECT_EQ(Sorted(Search("reading.bin", query, KDS_EXACT)), expected) << Utf8Of(query);
     }
 }
 

@@ -7,28 +7,19 @@
 #include "core/CRegistryKey.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
+#include "tests/nerika-install/NerikaInstallRun.h"
 #include "tests/support/TemporaryDeviceTest.h"
-#include "tools/host/RunTool.h"
 
 using namespace wce;
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string output;  // stdout and stderr
-};
 
 class NerikaInstallTest : public TemporaryDeviceTest {
 protected:
     // environment: "NAME=value" each, over the test's own.
     ToolRun Install(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {})
     {
-        host::ToolCommand command{{std::string(NERIKA_BIN_DIR) + "/nerika-install", "--device", Root().string()},
-                                  environment, host::ToolOutput::Merge};
-        command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
-        const host::ToolResult result = host::RunTool(command);
-        return ToolRun{result.exitStatus, result.out + result.error};
+        return RunNerikaInstall(Root(), arguments, environment);
     }
 
     std::string Registry() const { return ReadHostFile(Root() / "registry.txt"); }
@@ -144,6 +135,7 @@ TEST_F(NerikaInstallTest, BadArgumentsAreRefusedWithAMessage)
         {{}, 2, "no command"},
         {{"frobnicate"}, 2, "unknown command"},
         {{"init", "extra"}, 2, "init takes no arguments"},
+        {{"check", "extra"}, 2, "check takes no arguments"},
         {{"dictionary", "only-one"}, 2, "TEXT_FILE and INDEX_FILE"},
         {{"dictionary", "/etc/hostname", "/etc/hosts"}, 2, "not inside the device root"},
         {{"dictionary", "\\Program Files\\Nerika\\edict.dic", "\\nowhere.idx"}, 1, "no such file"},

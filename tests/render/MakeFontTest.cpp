@@ -41,7 +41,7 @@ struct BdfOptions {
 
 std::set<unsigned> SourceCodes() {
     std::set<unsigned> codes;
-    for (unsigned code : JisKanjiCodes()) codes.insert(code);
+    for (unsigned code : kanjifile::JisKanjiCodes()) codes.insert(code);
     codes.insert(kSmallGlyph);
     codes.insert(0x2129);
     for (const RadicalStandIn& standIn : RadicalStandIns()) codes.insert(standIn.code);
@@ -170,8 +170,8 @@ protected:
 };
 
 TEST_F(MakeFontTest, TheKanjiTableHasTheLevelsOfJisX0208) {
-    const std::vector<std::uint16_t> codes = JisKanjiCodes();
-    EXPECT_EQ(codes.size(), kKanjiCount);
+    const std::vector<std::uint16_t> codes = kanjifile::JisKanjiCodes();
+    EXPECT_EQ(codes.size(), kanjifile::kKanjiCount);
     EXPECT_EQ(codes.front(), 0x3021u);
     EXPECT_EQ(codes[2964], 0x4F53u);  // the last of level 1
     EXPECT_EQ(codes[2965], 0x5021u);
@@ -190,7 +190,7 @@ TEST_F(MakeFontTest, BuildsAFontTheReaderLoads) {
     ASSERT_EQ(m_font->byte2Ranges.size(), 1u);
     EXPECT_EQ(m_font->byte2Ranges[0].first, 0x21);
     EXPECT_EQ(m_font->byte2Ranges[0].last, 0x7E);
-    for (unsigned code : JisKanjiCodes()) ASSERT_EQ(Read(code), ExpectedCell(code)) << std::hex << code;
+    for (unsigned code : kanjifile::JisKanjiCodes()) ASSERT_EQ(Read(code), ExpectedCell(code)) << std::hex << code;
     EXPECT_EQ(Read(kSmallGlyph), ExpectedCell(kSmallGlyph));
     EXPECT_EQ(Read(0x2129), ExpectedCell(0x2129));
     wce::BYTE buffer[24];

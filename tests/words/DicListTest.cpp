@@ -123,6 +123,40 @@ TEST_F(DicListTest, EnabledFlagsAreWrittenBackAsOneByte) {
     RegCloseKey(key);
 }
 
+TEST_F(DicListTest, AFlagIsWrittenBackToTheSubkeyItWasReadFrom) {
+    const DicPaths paths = BuildDictionary(device, "d", kWaterLine);
+    RegisterDictionary(u"007", paths, 1);
+    RegisterDictionary(u"3", paths, 1);
+    ASSERT_TRUE(LoadDicList());
+    ASSERT_EQ(g_dicList.Count(), 2);
+    EXPECT_EQ(g_dicList.At(1).number, 7);
+    g_dicList.SetEnabled(1, 0);
+    EXPECT_TRUE(SaveEnabledFlags());
+    ASSERT_TRUE(LoadDicList());
+    ASSERT_EQ(g_dicList.Count(), 2);
+    EXPECT_EQ(g_dicList.At(0).enabled, 1);
+    EXPECT_EQ(g_dicList.At(1).enabled, 0);
+    HKEY key = nullptr;
+    EXPECT_NE(RegOpenKeyEx(HKEY_CURRENT_USER, (std::u16string(kSettingsKey) + u"\\Dics\\7").c_str(), 0, KEY_READ, &key),
+              ERROR_SUCCESS)
+        << "no new subkey named by the number";
+}
+
+TEST_F(DicListTest, ASubkeyNameLongerThanNineCharactersIsSkipped) {
+    const DicPaths paths = BuildDictionary(device, "d", kWaterLine);
+    RegisterDictionary(u"1", paths);
+    RegisterDictionary(u"1234567890", paths);
+    RegisterDictionary(u"3", paths);
+    RegisterDictionary(u"123456789", paths);
+    DebugCapture debug;
+    ASSERT_TRUE(LoadDicList());
+    ASSERT_EQ(g_dicList.Count(), 3);
+    EXPECT_EQ(g_dicList.At(0).number, 1);
+    EXPECT_EQ(g_dicList.At(1).number, 3);
+    EXPECT_EQ(g_dicList.At(2).number, 123456789);
+    EXPECT_NE(debug.Text().find("subkey name longer than 9 characters skipped"), std::string::npos) << debug.Text();
+}
+
 TEST_F(DicListTest, SavingWithoutTheDicsKeyFails) {
     EXPECT_FALSE(SaveEnabledFlags());
 }

@@ -1,12 +1,15 @@
 // nerika-install: sets up a device root and registers word dictionaries in its registry.
 //   nerika-install [--device DIR] [--card DIR]... init
 //   nerika-install [--device DIR] [--card DIR]... dictionary TEXT_FILE INDEX_FILE
-// Exit status: 0 done (or nothing to do), 1 the step failed, 2 bad arguments.
+//   nerika-install [--device DIR] [--card DIR]... check
+// Exit status: 0 done (or nothing to do, or nothing wrong), 1 the step failed or the check found
+// a problem, 2 bad arguments.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/Windows.h"
+#include "tools/nerika-install/DeviceCheck.h"
 #include "tools/nerika-install/DeviceInstall.h"
 #include "tools/nerika-install/DevicePathArgument.h"
 
@@ -21,7 +24,8 @@ int Usage(const char* problem)
     std::fprintf(stderr,
                  "nerika-install: %s\n"
                  "usage: nerika-install [--device DIR] [--card DIR]... init\n"
-                 "       nerika-install [--device DIR] [--card DIR]... dictionary TEXT_FILE INDEX_FILE\n",
+                 "       nerika-install [--device DIR] [--card DIR]... dictionary TEXT_FILE INDEX_FILE\n"
+                 "       nerika-install [--device DIR] [--card DIR]... check\n",
                  problem);
     return kExitUsage;
 }
@@ -31,6 +35,20 @@ int Finish(const InstallReport& report)
     std::FILE* stream = report.outcome == InstallOutcome::Failed ? stderr : stdout;
     std::fprintf(stream, "nerika-install: %s\n", report.message.c_str());
     return report.outcome == InstallOutcome::Failed ? kExitFailed : kExitDone;
+}
+
+int FinishCheck(const CheckReport& report)
+{
+    for (const std::string& problem : report.Problems()) {
+        std::fprintf(stderr, "nerika-install: check: %s\n", problem.c_str());
+    }
+    if (!report.Passed()) {
+        std::fprintf(stderr, "nerika-install: check found %zu problem%s\n", report.Problems().size(),
+                     report.Problems().size() == 1 ? "" : "s");
+        return kExitFailed;
+    }
+    std::printf("nerika-install: check passed: %s\n", report.Summary().c_str());
+    return kExitDone;
 }
 
 }  // namespace
@@ -61,6 +79,9 @@ int main(int argc, char** argv)
             return Usage(error.c_str());
         }
         return Finish(InstallDictionary(textPath, indexPath));
+    }
+    if (command == "check") {
+        return argc == 2 ? FinishCheck(CheckDevice()) : Usage("check takes no arguments");
     }
     return Usage(("unknown command \"" + command + "\"").c_str());
 }

@@ -60,7 +60,7 @@ void ApplyRadicalStandIns(SourceFont& font, MakeFontReport* report) {
 std::vector<unsigned> FindMissingKanji(const SourceFont& font) {
     std::vector<unsigned> missing;
     const auto& glyphs = font.GetGlyphs();
-    for (unsigned code : JisKanjiCodes()) {
+    for (unsigned code : kanjifile::JisKanjiCodes()) {
         if (glyphs.find(code) == glyphs.end()) missing.push_back(code);
     }
     return missing;
@@ -107,7 +107,7 @@ int MakeFont(const std::string& source, const std::filesystem::path& outFont, st
         ListCodes(log, report->unmappedStandIns);
     }
     if (!report->missingKanji.empty()) {
-        log << "nerika-mkfont: " << report->missingKanji.size() << " of the " << kKanjiCount
+        log << "nerika-mkfont: " << report->missingKanji.size() << " of the " << kanjifile::kKanjiCount
             << " JIS X 0208 kanji have no glyph and will show as the substitute:";
         ListCodes(log, report->missingKanji);
     }

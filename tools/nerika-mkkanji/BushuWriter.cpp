@@ -5,6 +5,8 @@
 #include "kanji/format/BushuLayout.h"
 #include "kanji/format/KanjiFileBytes.h"
 
+using namespace kanjifile;
+
 std::vector<std::uint8_t> BuildBushu(const KanjiDataImage& data, Diagnostics& diagnostics) {
     std::vector<std::uint8_t> bytes(kKanjiFileHeaderSize + kBushuEntrySize * data.kanji.size());
     PutU16(bytes.data(), kBushuHeaderTag);

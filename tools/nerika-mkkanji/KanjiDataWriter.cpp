@@ -10,6 +10,8 @@
 #include "kanji/format/KanjiIndexLayout.h"
 #include "kanji/format/JisKanji.h"
 
+using namespace kanjifile;
+
 namespace {
 
 // The stored position of the first string block, right after the records.

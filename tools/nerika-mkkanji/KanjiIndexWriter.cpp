@@ -8,6 +8,8 @@
 #include "kanji/format/KanjiFileBytes.h"
 #include "kanji/format/KanjiIndexLayout.h"
 
+using namespace kanjifile;
+
 std::vector<std::uint8_t> BuildKanjiIndex(const std::vector<IndexedString>& strings,
                                           const std::vector<std::uint8_t>& data, bool foldCase,
                                           std::uint16_t headerTag) {

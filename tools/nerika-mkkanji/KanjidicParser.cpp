@@ -4,11 +4,14 @@
 #include <charconv>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "kanji/format/CompactReading.h"
 #include "tools/nerika-mkkanji/EucText.h"
 #include "kanji/format/KanjiDataLayout.h"
 #include "kanji/format/JisKanji.h"
+
+using namespace kanjifile;
 
 namespace {
 
@@ -59,7 +62,10 @@ public:
             } else if (line[pos] == '{') {
                 const std::size_t close = line.find('}', pos);
                 if (close == std::string::npos) return Fail("meaning without a closing '}'");
-                entry.meanings.push_back(line.substr(pos + 1, close - pos - 1));
+                std::string meaning = line.substr(pos + 1, close - pos - 1);
+                // Stored NUL-terminated: a NUL inside would shift every later string of the block.
+                if (meaning.find('\0') != std::string::npos) return Fail("meaning with a NUL byte");
+                entry.meanings.push_back(std::move(meaning));
                 pos = close + 1;
             } else {
                 Field(NextToken(line, pos), section, entry);

@@ -17,6 +17,8 @@
 #include "tools/nerika-mkkanji/RadkfileParser.h"
 #include "tools/nerika-mkkanji/StrokeListWriter.h"
 
+using namespace kanjifile;
+
 namespace {
 
 struct OutputFile {

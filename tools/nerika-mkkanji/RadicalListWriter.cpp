@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "kanji/CRadicalLkUp.h"
 #include "kanji/format/KanjiFileBytes.h"
 #include "kanji/format/RadicalCellTable.h"
 #include "kanji/format/RadicalListLayout.h"
 #include "tools/radicalmap/RadicalStandIns.h"
+
+using namespace kanjifile;
 
 namespace {
 

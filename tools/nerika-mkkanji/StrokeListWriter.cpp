@@ -9,6 +9,8 @@
 #include "kanji/format/KanjiFileBytes.h"
 #include "kanji/format/StrokeListLayout.h"
 
+using namespace kanjifile;
+
 std::vector<std::uint8_t> BuildStrokeLists(const KanjiDataImage& data, Diagnostics& diagnostics) {
     struct Listed {
         int frequency;
