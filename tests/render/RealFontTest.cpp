@@ -102,7 +102,7 @@ TEST_F(RealFontTest, InstalledFontsHoldTheGlyphsOfTheirSources) {
             }
         }
         int withGlyph = 0;
-        for (unsigned code : JisKanjiCodes()) withGlyph += ReadHBFGlyph(hbf.get(), code, buffer.data()) == 0;
+        for (unsigned code : kanjifile::JisKanjiCodes()) withGlyph += ReadHBFGlyph(hbf.get(), code, buffer.data()) == 0;
         EXPECT_EQ(withGlyph, 6355) << font.source;
         for (unsigned code : kFilledKanji) {
             ASSERT_EQ(ReadHBFGlyph(hbf.get(), code, buffer.data()), 0) << std::hex << code;
@@ -141,7 +141,7 @@ TEST_F(RealFontTest, FilledKanjiLieWhereTheSourceKanjiLie) {
         int compared = 0;
         int clippedGlyphs = 0;
         std::vector<unsigned char> drawn;
-        for (unsigned code : JisKanjiCodes()) {
+        for (unsigned code : kanjifile::JisKanjiCodes()) {
             auto own = source.GetGlyphs().find(code);
             int clipped = 0;
             if (own == source.GetGlyphs().end() || !outline.DrawKanji(code, &drawn, &clipped)) continue;

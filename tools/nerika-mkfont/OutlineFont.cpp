@@ -73,7 +73,7 @@ OutlineFont::InkBox OutlineFont::MedianBitmapBox(const SourceCellBox& box, const
     const int height = static_cast<int>(box.height);
     std::vector<InkBox> boxes;
     for (const auto& [code, cell] : glyphs) {
-        if (!IsJisKanjiCode(static_cast<std::uint16_t>(code)))
+        if (!kanjifile::IsJisKanjiCode(static_cast<std::uint16_t>(code)))
             continue;
         InkBox ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
         for (int y = 0; y < height; ++y) {
@@ -135,7 +135,7 @@ bool OutlineFont::FitTo(const SourceCellBox& box, const GlyphMap& glyphs, std::s
     const int cellHeight = static_cast<int>(box.height);
     const InkBox target = MedianBitmapBox(box, glyphs);
     std::vector<unsigned> sample;
-    const std::vector<std::uint16_t> codes = JisKanjiCodes();
+    const std::vector<std::uint16_t> codes = kanjifile::JisKanjiCodes();
     for (std::size_t i = 0; i < codes.size(); i += kSampleStep) {
         const char32_t unicode = m_unicode.Convert(codes[i]);
         if (unicode != 0 && FT_Get_Char_Index(m_face.get(), unicode) != 0)
