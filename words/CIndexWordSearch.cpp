@@ -6,6 +6,7 @@
 #include "words/WordDicReader.h"
 
 using namespace wce;
+using namespace wordfile;
 
 // The delimiter test reads this many bytes after the match; only the first is looked at.
 static constexpr DWORD kFollowingBytes = 2;

@@ -5,6 +5,9 @@
 
 #include "platform/base/Types.h"
 
+// Bytes of key text a comparison looks at, at most: a longer word matches nothing.
+inline constexpr int kMaxKeyCompare = 99;
+
 // One entry line found by a word: the priority of the index entry and the line's file offset.
 struct SearchHit {
     wce::BYTE priority;

@@ -6,6 +6,7 @@
 #include "words/WordDicFile.h"
 
 using namespace wce;
+using namespace wordfile;
 
 bool ReadIndexName(const WCHAR* indexPath, WCHAR (&name)[kDicNameChars]) {
     name[0] = 0;

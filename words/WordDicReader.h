@@ -1,11 +1,17 @@
 #pragma once
-// Readers over the files of a word dictionary (layout in WordDicFormat.h). Every read is a move
+// Readers over the files of a word dictionary (layout in words/format/WordDicFormat.h). Every read is a move
 // plus a short read of an open file; nothing is cached.
 #include "platform/base/Types.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
 // Room of a dictionary name with its terminator.
-inline constexpr int kDicNameChars = kIndexNameSize + 1;
+inline constexpr int kDicNameChars = wordfile::kIndexNameSize + 1;
+
+// How far back from a key the start of its line is looked for.
+inline constexpr wce::DWORD kLineStartLookBack = 300;
+// Line buffers of a result row and of the full entry.
+inline constexpr int kRowLineSize = 300;
+inline constexpr int kEntryLineSize = 2048;
 
 // Opens the index, reads its 16-byte name and converts it from the default code page.
 bool ReadIndexName(const wce::WCHAR* indexPath, wce::WCHAR (&name)[kDicNameChars]);

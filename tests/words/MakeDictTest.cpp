@@ -14,7 +14,9 @@
 #include "tools/nerika-mkdict/KeySort.h"
 #include "tools/nerika-mkdict/MakeDict.h"
 #include "words/KeyText.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
+
+using namespace wordfile;
 
 void PrintTo(const DicKey& key, std::ostream* out) {
     *out << "{" << key.offset << ", " << int(key.priority) << ", " << key.start << "}";

@@ -12,9 +12,10 @@
 #include "tests/words/WordsTestSupport.h"
 #include "words/CEdictSearch.h"
 #include "words/KeyText.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
 using namespace wce;
+using namespace wordfile;
 
 namespace {
 

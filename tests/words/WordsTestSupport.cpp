@@ -12,9 +12,10 @@
 #include "tools/nerika-mkdict/KeySort.h"
 #include "tools/nerika-mkdict/MakeDict.h"
 #include "words/DicList.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
 using namespace wce;
+using namespace wordfile;
 
 namespace {
 

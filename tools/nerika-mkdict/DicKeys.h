@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "tools/nerika-mkdict/EdictSource.h"
-#include "words/WordDicFormat.h"
+#include "words/WordDicReader.h"
 
 struct DicKey {
     std::uint32_t offset;  // from the start of the line

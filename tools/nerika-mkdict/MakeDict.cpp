@@ -11,7 +11,9 @@
 
 #include "tools/nerika-mkdict/DicKeys.h"
 #include "tools/nerika-mkdict/KeySort.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
+
+using namespace wordfile;
 
 namespace {
 

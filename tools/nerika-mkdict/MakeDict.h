@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tools/nerika-mkdict/EdictSource.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
 struct MakeDictOptions {
     std::string name;  // UTF-8; default: the input file's name without extension
@@ -37,7 +37,7 @@ std::filesystem::path PartPath(const std::string& outPrefix, std::size_t number,
 // format's limit unless smaller). False with error on failure.
 bool BuildDictionary(const EdictSource& source, const std::string& outPrefix, const std::string& name,
                      std::vector<DicPartSummary>& parts, std::string& error,
-                     std::size_t maxPartText = kMaxTextSize);
+                     std::size_t maxPartText = wordfile::kMaxTextSize);
 
 // Reads input and builds; reports each part to log and failures to errors. Returns the process
 // exit status.
