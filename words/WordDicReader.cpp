@@ -54,6 +54,20 @@ bool ReadIndexEntry(HANDLE index, DWORD entryNumber, DWORD* entry) {
     return true;
 }
 
+bool ReadIndexEntries(HANDLE index, DWORD first, DWORD count, DWORD* entries) {
+    static_assert(sizeof(DWORD) == kIndexEntrySize);
+    DWORD read = 0;
+    if (!ReadAt(index, IndexEntryOffset(first), entries, count * kIndexEntrySize, &read) ||
+        read < count * kIndexEntrySize) {
+        return false;
+    }
+    // The entries are read in place, then put in the machine's order.
+    for (DWORD i = 0; i < count; ++i) {
+        entries[i] = ReadLittleEndian32(reinterpret_cast<const BYTE*>(entries + i));
+    }
+    return true;
+}
+
 bool ReadKeyText(HANDLE text, DWORD entry, BYTE* buffer, DWORD length, DWORD* read) {
     return ReadAt(text, KeyFileOffset(entry), buffer, length, read);
 }

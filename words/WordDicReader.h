@@ -26,6 +26,8 @@ bool ReadAt(wce::HANDLE file, wce::DWORD offset, void* buffer, wce::DWORD length
 
 // Reads entry number entryNumber; false unless all 4 bytes are read.
 bool ReadIndexEntry(wce::HANDLE index, wce::DWORD entryNumber, wce::DWORD* entry);
+// Reads count entries from entry number first on with one read; false unless all are read.
+bool ReadIndexEntries(wce::HANDLE index, wce::DWORD first, wce::DWORD count, wce::DWORD* entries);
 
 // Reads up to length bytes of the entry's key text; *read is less than length only where the
 // text ends. False when the move or the read fails.
