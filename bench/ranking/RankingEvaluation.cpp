@@ -42,7 +42,7 @@ std::string Convert(const char* to, const char* from, const std::string& text) {
 std::vector<std::string> SplitAlternatives(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t begin = 0;
-    for (std::size_t bar = text.find('|'); ; bar = text.find('|', begin)) {
+    for (std::size_t bar = text.find('|');; bar = text.find('|', begin)) {
         parts.push_back(text.substr(begin, bar == std::string::npos ? std::string::npos : bar - begin));
         if (bar == std::string::npos) {
             return parts;
