@@ -59,6 +59,7 @@ bool ReadIndexEntries(HANDLE index, DWORD first, DWORD count, DWORD* entries) {
     DWORD read = 0;
     if (!ReadAt(index, IndexEntryOffset(first), entries, count * kIndexEntrySize, &read) ||
         read < count * kIndexEntrySize) {
+        std::memset(entries, 0, count * kIndexEntrySize);  // no part of a failed read is left
         return false;
     }
     // The entries are read in place, then put in the machine's order.
@@ -77,7 +78,8 @@ LONG FindLineStart(HANDLE text, DWORD keyOffset) {
     const DWORD from = keyOffset - lookBack;
     BYTE bytes[kLineStartLookBack];
     DWORD read = 0;
-    if (!ReadAt(text, from, bytes, lookBack, &read)) {
+    // A short read means the key lies past the end of the text: no line holds it.
+    if (!ReadAt(text, from, bytes, lookBack, &read) || read < lookBack) {
         return -1;
     }
     const void* feed = memrchr(bytes, '\n', read);

@@ -26,7 +26,8 @@ bool ReadAt(wce::HANDLE file, wce::DWORD offset, void* buffer, wce::DWORD length
 
 // Reads entry number entryNumber; false unless all 4 bytes are read.
 bool ReadIndexEntry(wce::HANDLE index, wce::DWORD entryNumber, wce::DWORD* entry);
-// Reads count entries from entry number first on with one read; false unless all are read.
+// Reads count entries from entry number first on with one read; false (entries set to 0) unless
+// all are read.
 bool ReadIndexEntries(wce::HANDLE index, wce::DWORD first, wce::DWORD count, wce::DWORD* entries);
 
 // Reads up to length bytes of the entry's key text; *read is less than length only where the
@@ -34,7 +35,7 @@ bool ReadIndexEntries(wce::HANDLE index, wce::DWORD first, wce::DWORD count, wce
 bool ReadKeyText(wce::HANDLE text, wce::DWORD entry, wce::BYTE* buffer, wce::DWORD length, wce::DWORD* read);
 
 // File offset of the start of the line holding the byte at keyOffset, looking back at most
-// 300 bytes; -1 when the move or the read fails.
+// 300 bytes; -1 when the move or the read fails or reads fewer bytes (the key lies past the end).
 wce::LONG FindLineStart(wce::HANDLE text, wce::DWORD keyOffset);
 
 // Reads the line at position into buffer (terminated, without its line end). Returns the
