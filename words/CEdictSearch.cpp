@@ -1,5 +1,6 @@
 #include "words/CEdictSearch.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/Windows.h"
@@ -14,6 +15,8 @@ using namespace wce;
 namespace {
 
 constexpr BYTE kTermFoldings = SF_FOLD_CASE | SF_FOLD_KANA;
+// Hits of the first word of a several-word term looked at in one go, at least.
+constexpr DWORD kFirstBatch = 64;
 
 // A word of the term: its bytes up to the next space or the end.
 struct TermWord {
@@ -73,6 +76,49 @@ bool KeepBestWordLines(CIndexWordSearch& word, const SearchFiles& files, const D
     return true;
 }
 
+// The best capacity lines of the first word's hits that all other words of the term have a hit
+// on. The hits are taken by priority in batches, doubling in size, until the lines that all
+// words match fill the list: most terms need one batch, and line starts are found only for it.
+bool KeepBestTermLines(CIndexWordSearch& first, const SearchFiles& files, const TermWord* words, const IndexRun* runs,
+                       std::size_t wordCount, std::size_t firstWord, const DWORD* entries, DWORD entryCount,
+                       SearchHit* hits, int capacity, int* hitCount) {
+    std::unique_ptr<DWORD[]> order = AllocateArray<DWORD>(entryCount);
+    std::unique_ptr<RankedLine[]> lines = AllocateArray<RankedLine>(entryCount);
+    std::unique_ptr<DWORD[]> seen = AllocateArray<DWORD>(entryCount);
+    std::unique_ptr<std::unique_ptr<DWORD[]>[]> candidates = AllocateArray<std::unique_ptr<DWORD[]>>(wordCount);
+    std::unique_ptr<DWORD[]> candidateCounts = AllocateArray<DWORD>(wordCount);
+    if (!order || !lines || !seen || !candidates || !candidateCounts) {
+        return false;
+    }
+    for (std::size_t i = 0; i < wordCount; ++i) {
+        if (i != firstWord) {
+            candidates[i] = AllocateArray<DWORD>(runs[i].Length());
+            if (!candidates[i]) {
+                return false;
+            }
+            candidateCounts[i] = WordSearch(files, words[i]).CollectCandidates(runs[i], candidates[i].get());
+        }
+    }
+    OrderByPriority(entries, entryCount, order.get());
+    DWORD seenCount = 0;
+    DWORD batch = std::max<DWORD>(kFirstBatch, 2 * static_cast<DWORD>(capacity));
+    for (DWORD from = 0; from < entryCount && *hitCount < capacity; batch *= 2) {
+        const DWORD to = entryCount - from < batch ? entryCount : from + batch;
+        DWORD lineCount = CollectRankedLines(first, files.text, entries, order.get(), from, to, lines.get());
+        lineCount = KeepUnseenLines(lines.get(), lineCount, seen.get(), &seenCount);
+        for (std::size_t i = 0; i < wordCount && lineCount > 0; ++i) {
+            if (i != firstWord) {
+                CIndexWordSearch other = WordSearch(files, words[i]);
+                lineCount = KeepLinesMatchedBy(other, files.text, candidates[i].get(), candidateCounts[i], lines.get(),
+                                               lineCount);
+            }
+        }
+        *hitCount = AppendRankedLines(lines.get(), lineCount, hits, *hitCount, capacity);
+        from = to;
+    }
+    return true;
+}
+
 // Finds the hits of every word of the term and keeps the best capacity lines that all words
 // match. The word with the shortest run is looked up first, and its hits give the lines their
 // priorities; the other words only keep or drop those lines. False when memory runs out.
@@ -103,27 +149,8 @@ bool FindTermHits(const char* term, const SearchFiles& files, SearchHit* hits, i
         return KeepBestWordLines(first, files, entries.get(), entryCount, hits, capacity, hitCount);
     }
 
-    std::unique_ptr<DWORD[]> order = AllocateArray<DWORD>(entryCount);
-    std::unique_ptr<RankedLine[]> lines = AllocateArray<RankedLine>(entryCount);
-    if (!order || !lines) {
-        return false;
-    }
-    OrderByPriority(entries.get(), entryCount, order.get());
-    DWORD lineCount = CollectRankedLines(first, files.text, entries.get(), order.get(), entryCount, lines.get());
-    for (std::size_t i = 0; i < wordCount && lineCount > 0; ++i) {
-        if (i == shortest) {
-            continue;
-        }
-        CIndexWordSearch other = WordSearch(files, words[i]);
-        std::unique_ptr<DWORD[]> candidates = AllocateArray<DWORD>(runs[i].Length());
-        if (!candidates) {
-            return false;
-        }
-        const DWORD candidateCount = other.CollectCandidates(runs[i], candidates.get());
-        lineCount = KeepLinesMatchedBy(other, files.text, candidates.get(), candidateCount, lines.get(), lineCount);
-    }
-    *hitCount = TakeBestRankedLines(lines.get(), lineCount, hits, capacity);
-    return true;
+    return KeepBestTermLines(first, files, words.get(), runs.get(), wordCount, shortest, entries.get(), entryCount,
+                             hits, capacity, hitCount);
 }
 
 }  // namespace

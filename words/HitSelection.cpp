@@ -1,6 +1,7 @@
 #include "words/HitSelection.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/base/Debug.h"
@@ -12,6 +13,10 @@ using namespace wordfile;
 namespace {
 
 constexpr int kPriorities = 256;
+// Blocks of text, for telling quickly that a key lies far from every line looked for.
+constexpr int kTextBlockBits = 8;
+constexpr DWORD kMaxKeyFileOffset = kKeyPositionMask + kTextStart;
+constexpr DWORD kTextBlockWords = (kMaxKeyFileOffset >> kTextBlockBits) / 64 + 1;
 
 // The line start of a hit's key; false (with the debug line) when it cannot be found.
 bool LineStartOf(HANDLE text, DWORD entry, DWORD* lineStart) {
@@ -78,15 +83,14 @@ int KeepBestLines(CIndexWordSearch& word, HANDLE text, const DWORD* entries, con
     return kept;
 }
 
-DWORD CollectRankedLines(CIndexWordSearch& word, HANDLE text, const DWORD* entries, const DWORD* order, DWORD count,
-                         RankedLine* lines) {
+DWORD CollectRankedLines(CIndexWordSearch& word, HANDLE text, const DWORD* entries, const DWORD* order, DWORD from,
+                         DWORD to, RankedLine* lines) {
     DWORD found = 0;
-    for (DWORD i = 0; i < count; ++i) {
+    for (DWORD i = from; i < to; ++i) {
         const DWORD entry = entries[order[i]];
         DWORD lineStart = 0;
         if (word.IsHit(entry) && LineStartOf(text, entry, &lineStart)) {
-            lines[found] = RankedLine{lineStart, found, IndexEntryPriority(entry), false};
-            ++found;
+            lines[found++] = RankedLine{lineStart, i, IndexEntryPriority(entry), false};
         }
     }
     // By line start, the best ranked of each line first; then each line once.
@@ -102,10 +106,46 @@ DWORD CollectRankedLines(CIndexWordSearch& word, HANDLE text, const DWORD* entri
     return distinct;
 }
 
+DWORD KeepUnseenLines(RankedLine* lines, DWORD lineCount, DWORD* seen, DWORD* seenCount) {
+    DWORD kept = 0;
+    const DWORD* seenBegin = seen;
+    const DWORD* seenEnd = seen + *seenCount;
+    for (DWORD i = 0; i < lineCount; ++i) {
+        if (!std::binary_search(seenBegin, seenEnd, lines[i].lineStart)) {
+            lines[kept++] = lines[i];
+        }
+    }
+    // Both sorted: merge the new lines in from the back.
+    DWORD write = *seenCount + kept;
+    DWORD old = *seenCount;
+    for (DWORD added = kept; added > 0;) {
+        if (old > 0 && seen[old - 1] > lines[added - 1].lineStart) {
+            seen[--write] = seen[--old];
+        } else {
+            seen[--write] = lines[--added].lineStart;
+        }
+    }
+    *seenCount += kept;
+    return kept;
+}
+
 DWORD KeepLinesMatchedBy(CIndexWordSearch& other, HANDLE text, const DWORD* candidates, DWORD candidateCount,
                          RankedLine* lines, DWORD lineCount) {
+    // The other word's run can be long ("to" has tens of thousands of entries): most of its keys
+    // lie in no block of text where one of the lines can hold a key, which one bit tells.
+    std::uint64_t nearLines[kTextBlockWords] = {};
+    for (DWORD i = 0; i < lineCount; ++i) {
+        const DWORD last = std::min<DWORD>(lines[i].lineStart + kLineStartLookBack, kMaxKeyFileOffset);
+        for (DWORD block = lines[i].lineStart >> kTextBlockBits; block <= last >> kTextBlockBits; ++block) {
+            nearLines[block / 64] |= std::uint64_t{1} << (block % 64);
+        }
+    }
     for (DWORD i = 0; i < candidateCount; ++i) {
         const DWORD keyOffset = KeyFileOffset(candidates[i]);
+        const DWORD block = keyOffset >> kTextBlockBits;
+        if ((nearLines[block / 64] >> (block % 64) & 1) == 0) {
+            continue;
+        }
         // The line a key can lie on: the last one starting at or before it, no further back than
         // a line start is looked for.
         RankedLine* after = std::upper_bound(lines, lines + lineCount, RankedLine{keyOffset, 0, 0, false}, ByLineStart);
@@ -131,11 +171,10 @@ DWORD KeepLinesMatchedBy(CIndexWordSearch& other, HANDLE text, const DWORD* cand
     return kept;
 }
 
-int TakeBestRankedLines(RankedLine* lines, DWORD lineCount, SearchHit* hits, int capacity) {
+int AppendRankedLines(RankedLine* lines, DWORD lineCount, SearchHit* hits, int hitCount, int capacity) {
     std::sort(lines, lines + lineCount, [](const RankedLine& a, const RankedLine& b) { return a.rank < b.rank; });
-    int taken = 0;
-    for (DWORD i = 0; i < lineCount && taken < capacity; ++i) {
-        hits[taken++] = SearchHit{lines[i].priority, lines[i].lineStart};
+    for (DWORD i = 0; i < lineCount && hitCount < capacity; ++i) {
+        hits[hitCount++] = SearchHit{lines[i].priority, lines[i].lineStart};
     }
-    return taken;
+    return hitCount;
 }

@@ -39,14 +39,20 @@ void OrderByPriority(const wce::DWORD* entries, wce::DWORD count, wce::DWORD* or
 int KeepBestLines(CIndexWordSearch& word, wce::HANDLE text, const wce::DWORD* entries, const wce::DWORD* order,
                   wce::DWORD count, SearchHit* hits, int capacity, wce::DWORD* lineRoom);
 
-// Every line of the word's hits, once, in result order, sorted by line start; returns their number.
+// The lines of the word's hits among entries order[from] to order[to - 1], each once with the
+// rank (the place in order) of its best hit, sorted by line start; returns their number.
 wce::DWORD CollectRankedLines(CIndexWordSearch& word, wce::HANDLE text, const wce::DWORD* entries,
-                              const wce::DWORD* order, wce::DWORD count, RankedLine* lines);
+                              const wce::DWORD* order, wce::DWORD from, wce::DWORD to, RankedLine* lines);
+
+// Drops the lines (sorted by line start) found before, as seen holds them (sorted, with room for
+// every line), and adds the others to seen; returns the number of lines left, still sorted.
+wce::DWORD KeepUnseenLines(RankedLine* lines, wce::DWORD lineCount, wce::DWORD* seen, wce::DWORD* seenCount);
 
 // Keeps the lines (sorted by line start) that hold a hit of the other word among its candidate
 // entries, still sorted by line start; returns their number.
 wce::DWORD KeepLinesMatchedBy(CIndexWordSearch& other, wce::HANDLE text, const wce::DWORD* candidates,
                               wce::DWORD candidateCount, RankedLine* lines, wce::DWORD lineCount);
 
-// Puts the lines in result order and writes the first capacity of them as hits.
-int TakeBestRankedLines(RankedLine* lines, wce::DWORD lineCount, SearchHit* hits, int capacity);
+// Puts the lines in result order and appends them to the hitCount hits, up to capacity; returns
+// the new number of hits.
+int AppendRankedLines(RankedLine* lines, wce::DWORD lineCount, SearchHit* hits, int hitCount, int capacity);

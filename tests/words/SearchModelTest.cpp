@@ -182,6 +182,9 @@ std::vector<Query> Queries() {
     queries.push_back(Query{{"to", "a"}, SF_FOLD_CASE | SF_EXACT, 300});
     queries.push_back(Query{{"a", "to", "water"}, SF_FOLD_CASE | SF_EXACT, 12});
     queries.push_back(Query{{"Water", "hot"}, SF_FOLD_KANA, 300});
+    // Few lines have all three: the hits of the first word are looked at in several batches.
+    queries.push_back(Query{{"tea", "book", "a"}, SF_FOLD_CASE | SF_EXACT, 20});
+    queries.push_back(Query{{"tea", "book", "a"}, SF_FOLD_CASE, 40});
     queries.push_back(Query{{"tea", "book", "a"}, SF_FOLD_CASE | SF_EXACT, 300});
     queries.push_back(Query{{"みず", "ほん"}, SF_FOLD_KANA, 300});
     return queries;
