@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 
 #include "platform/Windows.h"
 #include "words/CIndexWordSearch.h"
+#include "words/HitSelection.h"
 #include "words/KeyText.h"
 #include "words/WordDicFile.h"
 #include "words/WordDicReader.h"
@@ -15,6 +15,8 @@ using namespace wce;
 namespace {
 
 constexpr BYTE kTermFoldings = SF_FOLD_CASE | SF_FOLD_KANA;
+// Hits of the first word of a several-word term looked at in one go, at least.
+constexpr DWORD kFirstBatch = 64;
 
 // A word of the term: its bytes up to the next space or the end.
 struct TermWord {
@@ -39,36 +41,116 @@ TermWord NextWord(const TermWord& word) {
     return WordAt(next);
 }
 
-using HitList = std::unique_ptr<SearchHit[]>;
-
-HitList AllocateHits(int capacity) {
-    return HitList(new (std::nothrow) SearchHit[capacity > 0 ? capacity : 1]);
-}
-
-// Keeps the hits of kept whose line start is among those of other, in kept's order.
-int KeepCommonLines(SearchHit* kept, int keptCount, SearchHit* other, int otherCount) {
-    auto byLine = [](const SearchHit& a, const SearchHit& b) { return a.lineStart < b.lineStart; };
-    std::sort(other, other + otherCount, byLine);
-    int count = 0;
-    for (int i = 0; i < keptCount; ++i) {
-        if (std::binary_search(other, other + otherCount, kept[i], byLine)) {
-            kept[count++] = kept[i];
-        }
+// The words of a term: the first one, then those after it up to the end. A term that begins
+// with a space has an empty first word, which finds nothing.
+std::size_t CountWords(const char* term) {
+    std::size_t count = 1;
+    for (TermWord word = NextWord(WordAt(term)); word.length > 0; word = NextWord(word)) {
+        ++count;
     }
     return count;
 }
 
-// Merges neighbours with the same line start into one with the higher priority.
-int RemoveDuplicateLines(SearchHit* hits, int count) {
-    int kept = 0;
-    for (int i = 0; i < count; ++i) {
-        if (kept > 0 && hits[kept - 1].lineStart == hits[i].lineStart) {
-            hits[kept - 1].priority = std::max(hits[kept - 1].priority, hits[i].priority);
-        } else {
-            hits[kept++] = hits[i];
+// The files and flags of one search.
+struct SearchFiles {
+    HANDLE index;
+    HANDLE text;
+    DWORD entryCount;
+    BYTE flags;
+};
+
+CIndexWordSearch WordSearch(const SearchFiles& files, const TermWord& word) {
+    return CIndexWordSearch(files.index, files.text, files.entryCount, files.flags, word.text, word.length);
+}
+
+// The best capacity lines of a one-word term.
+bool KeepBestWordLines(CIndexWordSearch& word, const SearchFiles& files, const DWORD* entries, DWORD entryCount,
+                       SearchHit* hits, int capacity, int* hitCount) {
+    std::unique_ptr<DWORD[]> order = AllocateArray<DWORD>(entryCount);
+    std::unique_ptr<DWORD[]> lineRoom = AllocateArray<DWORD>(static_cast<std::size_t>(capacity));
+    if (!order || !lineRoom) {
+        return false;
+    }
+    OrderByPriority(entries, entryCount, order.get());
+    *hitCount = KeepBestLines(word, files.text, entries, order.get(), entryCount, hits, capacity, lineRoom.get());
+    return true;
+}
+
+// The best capacity lines of the first word's hits that all other words of the term have a hit
+// on. The hits are taken by priority in batches, doubling in size, until the lines that all
+// words match fill the list: most terms need one batch, and line starts are found only for it.
+bool KeepBestTermLines(CIndexWordSearch& first, const SearchFiles& files, const TermWord* words, const IndexRun* runs,
+                       std::size_t wordCount, std::size_t firstWord, const DWORD* entries, DWORD entryCount,
+                       SearchHit* hits, int capacity, int* hitCount) {
+    std::unique_ptr<DWORD[]> order = AllocateArray<DWORD>(entryCount);
+    std::unique_ptr<RankedLine[]> lines = AllocateArray<RankedLine>(entryCount);
+    std::unique_ptr<DWORD[]> seen = AllocateArray<DWORD>(entryCount);
+    std::unique_ptr<std::unique_ptr<DWORD[]>[]> candidates = AllocateArray<std::unique_ptr<DWORD[]>>(wordCount);
+    std::unique_ptr<DWORD[]> candidateCounts = AllocateArray<DWORD>(wordCount);
+    if (!order || !lines || !seen || !candidates || !candidateCounts) {
+        return false;
+    }
+    for (std::size_t i = 0; i < wordCount; ++i) {
+        if (i != firstWord) {
+            candidates[i] = AllocateArray<DWORD>(runs[i].Length());
+            if (!candidates[i]) {
+                return false;
+            }
+            candidateCounts[i] = WordSearch(files, words[i]).CollectCandidates(runs[i], candidates[i].get());
         }
     }
-    return kept;
+    OrderByPriority(entries, entryCount, order.get());
+    DWORD seenCount = 0;
+    DWORD batch = std::max<DWORD>(kFirstBatch, 2 * static_cast<DWORD>(capacity));
+    for (DWORD from = 0; from < entryCount && *hitCount < capacity; batch *= 2) {
+        const DWORD to = entryCount - from < batch ? entryCount : from + batch;
+        DWORD lineCount = CollectRankedLines(first, files.text, entries, order.get(), from, to, lines.get());
+        lineCount = KeepUnseenLines(lines.get(), lineCount, seen.get(), &seenCount);
+        for (std::size_t i = 0; i < wordCount && lineCount > 0; ++i) {
+            if (i != firstWord) {
+                CIndexWordSearch other = WordSearch(files, words[i]);
+                lineCount = KeepLinesMatchedBy(other, files.text, candidates[i].get(), candidateCounts[i], lines.get(),
+                                               lineCount);
+            }
+        }
+        *hitCount = AppendRankedLines(lines.get(), lineCount, hits, *hitCount, capacity);
+        from = to;
+    }
+    return true;
+}
+
+// Finds the hits of every word of the term and keeps the best capacity lines that all words
+// match. The word with the shortest run is looked up first, and its hits give the lines their
+// priorities; the other words only keep or drop those lines. False when memory runs out.
+bool FindTermHits(const char* term, const SearchFiles& files, SearchHit* hits, int capacity, int* hitCount) {
+    *hitCount = 0;
+    const std::size_t wordCount = CountWords(term);
+    std::unique_ptr<TermWord[]> words = AllocateArray<TermWord>(wordCount);
+    std::unique_ptr<IndexRun[]> runs = AllocateArray<IndexRun>(wordCount);
+    if (!words || !runs) {
+        return false;
+    }
+    std::size_t shortest = 0;
+    for (std::size_t i = 0; i < wordCount; ++i) {
+        words[i] = i == 0 ? WordAt(term) : NextWord(words[i - 1]);
+        if (!WordSearch(files, words[i]).FindRun(&runs[i])) {
+            return true;  // a word that matches nothing: no line matches all
+        }
+        shortest = runs[i].Length() < runs[shortest].Length() ? i : shortest;
+    }
+
+    CIndexWordSearch first = WordSearch(files, words[shortest]);
+    std::unique_ptr<DWORD[]> entries = AllocateArray<DWORD>(runs[shortest].Length());
+    if (!entries) {
+        return false;
+    }
+    const DWORD entryCount = first.CollectCandidates(runs[shortest], entries.get());
+    if (wordCount == 1) {
+        return KeepBestWordLines(first, files, entries.get(), entryCount, hits, capacity, hitCount);
+    }
+
+    return KeepBestTermLines(first, files, words.get(), runs.get(), wordCount, shortest, entries.get(), entryCount,
+                             hits, capacity, hitCount);
 }
 
 }  // namespace
@@ -108,31 +190,18 @@ bool CEdictSearch::Search(char* term, WordResult* results, int* count, BYTE flag
     if (!GetIndexEntryCount(index.get(), &entryCount)) {
         return false;
     }
-    HitList hits = AllocateHits(capacity);
+    std::unique_ptr<SearchHit[]> hits = AllocateArray<SearchHit>(static_cast<std::size_t>(capacity));
     if (!hits) {
         return false;
     }
-
-    TermWord word = WordAt(term);
-    CIndexWordSearch first(index.get(), text.get(), entryCount, flags, word.text, word.length);
-    int hitCount = first.CollectHits(hits.get(), capacity);
-    for (word = NextWord(word); word.length > 0 && hitCount > 0; word = NextWord(word)) {
-        HitList more = AllocateHits(capacity);
-        if (!more) {
-            return false;
-        }
-        CIndexWordSearch next(index.get(), text.get(), entryCount, flags, word.text, word.length);
-        const int moreCount = next.CollectHits(more.get(), capacity);
-        hitCount = KeepCommonLines(hits.get(), hitCount, more.get(), moreCount);
+    int hitCount = 0;
+    const SearchFiles files{index.get(), text.get(), entryCount, flags};
+    if (capacity > 0 && !FindTermHits(term, files, hits.get(), capacity, &hitCount)) {
+        return false;
     }
-
-    std::sort(hits.get(), hits.get() + hitCount,
-              [](const SearchHit& a, const SearchHit& b) { return a.lineStart > b.lineStart; });
+    // The hits come in result order, each line once.
     OutputDebugString("Sorted Results:\n");
-    hitCount = RemoveDuplicateLines(hits.get(), hitCount);
     OutputDebugString("No Dupe Results:\n");
-    std::stable_sort(hits.get(), hits.get() + hitCount,
-                     [](const SearchHit& a, const SearchHit& b) { return a.priority > b.priority; });
     for (int i = 0; i < hitCount; ++i) {
         results[i] = WordResult{hits[i].lineStart, m_dicId};
     }

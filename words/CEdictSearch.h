@@ -1,7 +1,7 @@
 #pragma once
 // Finds the entries of one word dictionary that match a search term: every word of the term is
-// looked up in the index, the lines matched by all words are kept, duplicates removed and the
-// lines ordered by priority.
+// looked up in the index, and of the lines matched by all words the ones of highest priority are
+// kept, each once, ordered by priority (index order among equal priorities).
 #include "platform/base/Types.h"
 #include "words/SearchFlags.h"
 #include "words/WordResult.h"

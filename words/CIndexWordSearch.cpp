@@ -1,14 +1,30 @@
 #include "words/CIndexWordSearch.h"
 
-#include "platform/base/Debug.h"
+#include <cstring>
+
 #include "words/KeyText.h"
 #include "words/SearchFlags.h"
 #include "words/WordDicReader.h"
 
 using namespace wce;
+using namespace wordfile;
 
-// The delimiter test reads this many bytes after the match; only the first is looked at.
-static constexpr DWORD kFollowingBytes = 2;
+namespace {
+
+// Index entries read at once while a run is collected.
+constexpr DWORD kEntryBlock = 512;
+
+// The delimiter after byte in the order of bytes (bytes above '~' have none): keys of a run
+// followed by byte up to that one cannot match exactly.
+BYTE NextDelimiterAbove(BYTE byte) {
+    BYTE next = static_cast<BYTE>(byte + 1);
+    while (!IsExactDelimiter(next)) {
+        ++next;
+    }
+    return next;
+}
+
+}  // namespace
 
 CIndexWordSearch::CIndexWordSearch(HANDLE index, HANDLE text, DWORD entryCount, BYTE flags, const char* word,
                                    std::size_t wordLength)
@@ -18,145 +34,178 @@ CIndexWordSearch::CIndexWordSearch(HANDLE index, HANDLE text, DWORD entryCount, 
       m_flags(flags),
       m_word(reinterpret_cast<const BYTE*>(word)),
       m_wordLength(wordLength),
-      m_compareLength(static_cast<DWORD>(wordLength < kMaxKeyCompare ? wordLength : kMaxKeyCompare)) {}
-
-CIndexWordSearch::Outcome CIndexWordSearch::CompareKey(DWORD entry) {
-    BYTE key[kMaxKeyCompare];
-    DWORD read = 0;
-    if (!ReadKeyText(m_text, entry, key, m_compareLength, &read)) {
-        return Outcome::Failed;
-    }
-    // A key near the end of the text has fewer bytes: its text ends there, which sorts it first.
-    FoldKeyText(reinterpret_cast<char*>(key), read, m_flags);
-    const int difference = CompareWordWithKey(m_word, m_wordLength, key, read);
-    return difference < 0 ? Outcome::Less : (difference > 0 ? Outcome::Greater : Outcome::Match);
+      m_compareLength(static_cast<DWORD>(wordLength < kMaxKeyCompare ? wordLength : kMaxKeyCompare)),
+      m_sortWord{} {
+    std::memcpy(m_sortWord, word, m_compareLength);
+    FoldKeyText(reinterpret_cast<char*>(m_sortWord), m_compareLength, kIndexOrderFolding);
 }
 
-CIndexWordSearch::Outcome CIndexWordSearch::CompareEntry(DWORD entryNumber) {
+bool CIndexWordSearch::CompareWithEntry(DWORD entryNumber, const BYTE* target, DWORD length, int* order) {
     DWORD entry = 0;
-    if (!ReadIndexEntry(m_index, entryNumber, &entry)) {
-        return Outcome::Failed;
-    }
-    return CompareKey(entry);
-}
-
-bool CIndexWordSearch::FindFirstMatch(DWORD* first) {
-    if (m_wordLength == 0) {
+    BYTE key[kMaxKeyCompare + 1];
+    DWORD read = 0;
+    if (!ReadIndexEntry(m_index, entryNumber, &entry) || !ReadKeyText(m_text, entry, key, length, &read)) {
         return false;
     }
-    // hi may be one past the last entry: comparing there fails, which ends the search.
-    DWORD lo = 0;
-    DWORD hi = m_entryCount;
-    DWORD match = 0;
-    for (;;) {
-        const DWORD mid = lo + (hi - lo) / 2;
-        const Outcome outcome = CompareEntry(mid);
-        if (outcome == Outcome::Failed) {
-            return false;
-        }
-        if (outcome == Outcome::Match) {
-            match = mid;
-            break;
-        }
-        if (lo == hi) {
-            return false;
-        }
-        if (outcome == Outcome::Less) {
-            hi = mid;
-        } else {
-            lo = mid + 1;
-        }
-    }
-    return FindRunStart(match, first);
-}
-
-bool CIndexWordSearch::FindRunStart(DWORD match, DWORD* first) {
-    // Matches lie in one contiguous run, so its first entry is found by stepping back in
-    // doubling steps to an entry that does not match (or the first entry), then halving the gap.
-    DWORD known = match;  // an entry of the run
-    DWORD step = 1;
-    DWORD below = 0;      // once bounded, an entry before the run
-    bool bounded = false;
-    while (known > 0) {
-        const DWORD probe = known > step ? known - step : 0;
-        const Outcome outcome = CompareEntry(probe);
-        if (outcome == Outcome::Failed) {
-            return false;
-        }
-        if (outcome != Outcome::Match) {
-            below = probe;
-            bounded = true;
-            break;
-        }
-        known = probe;
-        step *= 2;
-    }
-    if (!bounded) {
-        *first = known;  // the run begins at the first entry of the index
-        return true;
-    }
-    while (known - below > 1) {
-        const DWORD mid = below + (known - below) / 2;
-        const Outcome outcome = CompareEntry(mid);
-        if (outcome == Outcome::Failed) {
-            return false;
-        }
-        if (outcome == Outcome::Match) {
-            known = mid;
-        } else {
-            below = mid;
-        }
-    }
-    *first = known;
+    // A key near the end of the text has fewer bytes: its text ends there, which sorts it first.
+    FoldKeyText(reinterpret_cast<char*>(key), read, kIndexOrderFolding);
+    *order = CompareWordWithKey(target, length, key, read);
     return true;
 }
 
-CIndexWordSearch::Following CIndexWordSearch::ByteAfterMatch(DWORD entry) {
-    BYTE following[kFollowingBytes];
-    DWORD read = 0;
-    if (!ReadAt(m_text, KeyFileOffset(entry) + m_compareLength, following, kFollowingBytes, &read) || read == 0) {
-        return Following::Delimiter;  // the text ends after the match
+bool CIndexWordSearch::IsBefore(DWORD entryNumber, const BYTE* target, DWORD length, Bound bound, bool* before) {
+    int order = 0;
+    if (!CompareWithEntry(entryNumber, target, length, &order)) {
+        return false;
     }
-    if (IsExactDelimiter(following[0])) {
-        return Following::Delimiter;
-    }
-    // The run is sorted by the byte after the match, and no delimiter lies above '~': from a byte
-    // above it on, no later entry of the run can match exactly.
-    return following[0] > kLastExactDelimiter ? Following::NoDelimiterFromHereOn : Following::OtherByte;
+    *before = bound == Bound::Lower ? order > 0 : order >= 0;
+    return true;
 }
 
-int CIndexWordSearch::CollectHits(SearchHit* hits, int capacity) {
-    DWORD first = 0;
-    if (capacity <= 0 || !FindFirstMatch(&first)) {
-        return 0;
-    }
-    int count = 0;
-    for (DWORD number = first; number < m_entryCount && count < capacity; ++number) {
-        DWORD entry = 0;
-        if (!ReadIndexEntry(m_index, number, &entry)) {
-            break;
-        }
-        if ((m_flags & SF_START_ONLY) != 0 && !IndexEntryIsStart(entry)) {
-            continue;
-        }
-        if (CompareKey(entry) != Outcome::Match) {
-            break;
-        }
-        if ((m_flags & SF_EXACT) != 0) {
-            const Following following = ByteAfterMatch(entry);
-            if (following == Following::NoDelimiterFromHereOn) {
+bool CIndexWordSearch::Seek(DWORD lo, DWORD hi, const BYTE* target, DWORD length, Bound bound, bool gallop,
+                            DWORD* found) {
+    // Entries below lo are before the target, entries from hi on are not.
+    if (gallop) {
+        for (DWORD step = 1; step <= hi - lo; step *= 2) {
+            const DWORD probe = lo + step - 1;
+            bool before = false;
+            if (!IsBefore(probe, target, length, bound, &before)) {
+                return false;
+            }
+            if (!before) {
+                hi = probe;
                 break;
             }
-            if (following == Following::OtherByte) {
-                continue;
+            lo = probe + 1;
+        }
+    }
+    while (lo < hi) {
+        const DWORD mid = lo + (hi - lo) / 2;
+        bool before = false;
+        if (!IsBefore(mid, target, length, bound, &before)) {
+            return false;
+        }
+        if (before) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    *found = lo;
+    return true;
+}
+
+bool CIndexWordSearch::FindRun(IndexRun* run) {
+    if (m_wordLength == 0 || m_wordLength > kMaxKeyCompare) {
+        return false;
+    }
+    DWORD first = 0;
+    if (!Seek(0, m_entryCount, m_sortWord, m_compareLength, Bound::Lower, false, &first) || first == m_entryCount) {
+        return false;
+    }
+    int order = 0;
+    if (!CompareWithEntry(first, m_sortWord, m_compareLength, &order) || order != 0) {
+        return false;
+    }
+    DWORD end = 0;
+    if (!Seek(first + 1, m_entryCount, m_sortWord, m_compareLength, Bound::Upper, true, &end)) {
+        return false;
+    }
+    *run = IndexRun{first, end};
+    return true;
+}
+
+bool CIndexWordSearch::FindFirstMatch(DWORD* first) {
+    IndexRun run;
+    if (!FindRun(&run)) {
+        return false;
+    }
+    *first = run.first;
+    return true;
+}
+
+bool CIndexWordSearch::AppendEntries(DWORD first, DWORD end, DWORD* entries, DWORD* count) {
+    DWORD block[kEntryBlock];
+    for (DWORD at = first; at < end;) {
+        const DWORD wanted = end - at < kEntryBlock ? end - at : kEntryBlock;
+        if (!ReadIndexEntries(m_index, at, wanted, block)) {
+            return false;
+        }
+        for (DWORD i = 0; i < wanted; ++i) {
+            if ((m_flags & SF_START_ONLY) == 0 || IndexEntryIsStart(block[i])) {
+                entries[(*count)++] = block[i];
             }
         }
-        const LONG lineStart = FindLineStart(m_text, KeyFileOffset(entry));
-        if (lineStart < 0) {
-            OutputDebugString("Error: find line start\n");
+        at += wanted;
+    }
+    return true;
+}
+
+DWORD CIndexWordSearch::CollectExactCandidates(const IndexRun& run, DWORD* entries) {
+    DWORD count = 0;
+    const DWORD following = m_compareLength;  // where the byte after the word lies in a key
+    BYTE target[kMaxKeyCompare + 1];
+    std::memcpy(target, m_sortWord, m_compareLength);
+    for (DWORD at = run.first; at < run.end;) {
+        DWORD entry = 0;
+        BYTE key[kMaxKeyCompare + 1];
+        DWORD read = 0;
+        if (!ReadIndexEntry(m_index, at, &entry) || !ReadKeyText(m_text, entry, key, following + 1, &read)) {
+            break;
+        }
+        if (read <= following) {
+            // The text ends after the word: only such keys sort before all others of the run.
+            if (!AppendEntries(at, at + 1, entries, &count)) {
+                break;
+            }
+            ++at;
             continue;
         }
-        hits[count++] = SearchHit{IndexEntryPriority(entry), static_cast<DWORD>(lineStart)};
+        FoldKeyText(reinterpret_cast<char*>(key), read, kIndexOrderFolding);
+        const BYTE next = key[following];
+        // No delimiter lies above '~', and the run goes on in the order of this byte.
+        if (next > kLastExactDelimiter) {
+            break;
+        }
+        // Folding changes no delimiter and makes none, so the keys followed by next (in the
+        // index's folding) are followed by a delimiter exactly when next is one.
+        const bool delimiter = IsExactDelimiter(next);
+        target[following] = delimiter ? static_cast<BYTE>(next + 1) : NextDelimiterAbove(next);
+        DWORD end = 0;
+        if (!Seek(at + 1, run.end, target, following + 1, Bound::Lower, true, &end)) {
+            break;
+        }
+        if (delimiter && !AppendEntries(at, end, entries, &count)) {
+            break;
+        }
+        at = end;
     }
     return count;
+}
+
+DWORD CIndexWordSearch::CollectCandidates(const IndexRun& run, DWORD* entries) {
+    if ((m_flags & SF_EXACT) != 0) {
+        return CollectExactCandidates(run, entries);
+    }
+    DWORD count = 0;
+    AppendEntries(run.first, run.end, entries, &count);
+    return count;
+}
+
+bool CIndexWordSearch::IsHit(DWORD entry) {
+    if ((m_flags & SF_START_ONLY) != 0 && !IndexEntryIsStart(entry)) {
+        return false;
+    }
+    BYTE key[kMaxKeyCompare + 1];
+    DWORD read = 0;
+    if (m_wordLength > kMaxKeyCompare || !ReadKeyText(m_text, entry, key, m_compareLength + 1, &read)) {
+        return false;
+    }
+    const DWORD compared = read < m_compareLength ? read : m_compareLength;
+    FoldKeyText(reinterpret_cast<char*>(key), compared, m_flags);
+    if (CompareWordWithKey(m_word, m_wordLength, key, compared) != 0) {
+        return false;
+    }
+    // With SF_EXACT a delimiter follows, or nothing: the text ends after the word.
+    return (m_flags & SF_EXACT) == 0 || read == m_compareLength || IsExactDelimiter(key[m_compareLength]);
 }

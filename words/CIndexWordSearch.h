@@ -1,39 +1,64 @@
 #pragma once
-// Finds the run of index entries whose folded key text begins with one word, and turns the
-// entries into the starts of their entry lines. The files stay open for the caller.
+// Finds the run of index entries whose key text begins with one word, and tells which entries of
+// it are hits for the search's flags. The files stay open for the caller.
+//
+// The run is found with the folding the index is sorted by (case and kana), whatever the flags:
+// a comparison that folded less than the sort did would send the binary search the wrong way at
+// a key with ASCII capitals or kana that the flags leave alone. An entry is a hit when its key
+// text folded by the flags begins with the word folded by the flags (with SF_START_ONLY only an
+// entry with the start flag, with SF_EXACT only one followed by a delimiter or the end of the
+// text). Every hit lies in the run, since folding more never separates texts folding less joins.
 #include <cstddef>
 
 #include "platform/base/Types.h"
 
-// One entry line found by a word: the priority of the index entry and the line's file offset.
-struct SearchHit {
-    wce::BYTE priority;
-    wce::DWORD lineStart;
+// Bytes of key text a comparison looks at, at most: a longer word matches nothing.
+inline constexpr int kMaxKeyCompare = 99;
+
+// Index entries first to end - 1.
+struct IndexRun {
+    wce::DWORD first = 0;
+    wce::DWORD end = 0;
+
+    wce::DWORD Length() const { return end - first; }
 };
 
 class CIndexWordSearch {
 public:
-    // word: folded with the same flags, not terminated; only its first 99 bytes are compared.
+    // word: folded with the same flags, not terminated; at most 99 bytes can match.
     CIndexWordSearch(wce::HANDLE index, wce::HANDLE text, wce::DWORD entryCount, wce::BYTE flags,
                      const char* word, std::size_t wordLength);
 
-    // The first entry of the run that matches the word; false when none matches or a
-    // comparison fails.
+    // The run of the word; false when no key begins with it or a read fails.
+    bool FindRun(IndexRun* run);
+    // The first entry of the run.
     bool FindFirstMatch(wce::DWORD* first);
 
-    // Collects up to capacity hits from the run; returns their number.
-    int CollectHits(SearchHit* hits, int capacity);
+    // The index entries of the run that may be hits, in index order: all of them but those the
+    // start flag or the index order rules out (with SF_EXACT, the order puts keys followed by the
+    // same byte together, so runs of keys followed by a letter or digit are skipped unread).
+    // entries has room for run.Length(); returns the number written. A failed read ends the scan.
+    wce::DWORD CollectCandidates(const IndexRun& run, wce::DWORD* entries);
+
+    // Whether the index entry is a hit (one read of its key text).
+    bool IsHit(wce::DWORD entry);
+
+    wce::BYTE Flags() const { return m_flags; }
 
 private:
-    enum class Outcome { Failed, Less, Match, Greater };
-    enum class Following { Delimiter, OtherByte, NoDelimiterFromHereOn };
+    enum class Bound { Lower, Upper };  // the first key not below the target, or above it
 
-    Outcome CompareEntry(wce::DWORD entryNumber);
-    // From a matching entry back to the first of its run; false when a comparison fails.
-    bool FindRunStart(wce::DWORD match, wce::DWORD* first);
-    Outcome CompareKey(wce::DWORD entry);
-    // What follows the matched bytes of an entry's key, for SF_EXACT.
-    Following ByteAfterMatch(wce::DWORD entry);
+    // Compares the target with the key text of an entry folded as the index is sorted: < 0 when
+    // the target sorts first, 0 when the key text begins with it. False when a read fails.
+    bool CompareWithEntry(wce::DWORD entryNumber, const wce::BYTE* target, wce::DWORD length, int* order);
+    // The first entry of [lo, hi) past those below (Lower) or not above (Upper) the target,
+    // looking from lo in doubling steps when gallop is set, else halving the whole range.
+    bool Seek(wce::DWORD lo, wce::DWORD hi, const wce::BYTE* target, wce::DWORD length, Bound bound, bool gallop,
+              wce::DWORD* found);
+    bool IsBefore(wce::DWORD entryNumber, const wce::BYTE* target, wce::DWORD length, Bound bound, bool* before);
+    // Appends the entries first to end - 1 that pass the start flag test.
+    bool AppendEntries(wce::DWORD first, wce::DWORD end, wce::DWORD* entries, wce::DWORD* count);
+    wce::DWORD CollectExactCandidates(const IndexRun& run, wce::DWORD* entries);
 
     wce::HANDLE m_index;
     wce::HANDLE m_text;
@@ -42,4 +67,7 @@ private:
     const wce::BYTE* m_word;
     std::size_t m_wordLength;
     wce::DWORD m_compareLength;
+    // The word folded as the index is sorted, with room for one byte more (the exact search's
+    // targets are the word and a following byte).
+    wce::BYTE m_sortWord[kMaxKeyCompare + 1];
 };

@@ -126,7 +126,8 @@ DicInfo MakeDicInfo(const DicValues& values, const WCHAR* subkeyName) {
     std::memcpy(info.indexPath, values.indexPath, sizeof info.indexPath);
     info.enabled = values.enabled;
     info.present = FileExists(info.textPath) && FileExists(info.indexPath) ? 1 : 0;
-    info.valid = FileHasTag(info.textPath, kWordDicTag) && FileHasTag(info.indexPath, kWordDicTag) ? 1 : 0;
+    info.valid =
+        FileHasTag(info.textPath, wordfile::kWordDicTag) && FileHasTag(info.indexPath, wordfile::kWordDicTag) ? 1 : 0;
     SetName(info.indexPath, info.name);
     info.number = _wtoi(subkeyName);
     wcsncpy(info.subkey, subkeyName, kDicSubkeyChars - 1);

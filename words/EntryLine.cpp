@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "kana/CKanaIME.h"
-#include "words/WordDicFormat.h"
+#include "words/WordDicReader.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "words/WordDicFile.h"
 
 using namespace wce;
+using namespace wordfile;
 
 bool ReadIndexName(const WCHAR* indexPath, WCHAR (&name)[kDicNameChars]) {
     name[0] = 0;
@@ -53,6 +54,21 @@ bool ReadIndexEntry(HANDLE index, DWORD entryNumber, DWORD* entry) {
     return true;
 }
 
+bool ReadIndexEntries(HANDLE index, DWORD first, DWORD count, DWORD* entries) {
+    static_assert(sizeof(DWORD) == kIndexEntrySize);
+    DWORD read = 0;
+    if (!ReadAt(index, IndexEntryOffset(first), entries, count * kIndexEntrySize, &read) ||
+        read < count * kIndexEntrySize) {
+        std::memset(entries, 0, count * kIndexEntrySize);  // no part of a failed read is left
+        return false;
+    }
+    // The entries are read in place, then put in the machine's order.
+    for (DWORD i = 0; i < count; ++i) {
+        entries[i] = ReadLittleEndian32(reinterpret_cast<const BYTE*>(entries + i));
+    }
+    return true;
+}
+
 bool ReadKeyText(HANDLE text, DWORD entry, BYTE* buffer, DWORD length, DWORD* read) {
     return ReadAt(text, KeyFileOffset(entry), buffer, length, read);
 }
@@ -62,7 +78,8 @@ LONG FindLineStart(HANDLE text, DWORD keyOffset) {
     const DWORD from = keyOffset - lookBack;
     BYTE bytes[kLineStartLookBack];
     DWORD read = 0;
-    if (!ReadAt(text, from, bytes, lookBack, &read)) {
+    // A short read means the key lies past the end of the text: no line holds it.
+    if (!ReadAt(text, from, bytes, lookBack, &read) || read < lookBack) {
         return -1;
     }
     const void* feed = memrchr(bytes, '\n', read);

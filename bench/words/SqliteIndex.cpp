@@ -8,7 +8,8 @@
 
 #include "tools/host/EncodingConversion.h"
 #include "words/EntryLine.h"
-#include "words/WordDicFormat.h"
+#include "words/WordDicReader.h"
+#include "words/format/WordDicFormat.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool SqliteIndex::Build(const std::vector<std::filesystem::path>& textFiles, std
     for (std::size_t dic = 0; dic < textFiles.size(); ++dic) {
         std::ifstream file(textFiles[dic], std::ios::binary);
         const std::string text(std::istreambuf_iterator<char>(file), {});
-        for (std::size_t start = kTextStart; start < text.size();) {
+        for (std::size_t start = wordfile::kTextStart; start < text.size();) {
             std::size_t end = text.find('\n', start);
             end = end == std::string::npos ? text.size() : end;
             const std::string line = text.substr(start, end - start);

@@ -25,7 +25,7 @@
 #include "tools/nerika-mkdict/MakeDict.h"
 #include "tools/nerika-mkkanji/EucText.h"
 #include "tools/nerika-mkkanji/MakeKanji.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
 using namespace wce;
 
@@ -94,7 +94,7 @@ private:
         std::string error;
         ASSERT_TRUE(ParseEdictText(kEdict, true, "tiny", source, error)) << error;
         std::vector<DicPartSummary> parts;
-        ASSERT_TRUE(::BuildDictionary(source, Data("tiny").string(), "TINY", parts, error)) << error;
+        ASSERT_TRUE(::BuildDictionary(source, Data("tiny").string(), "TINY", nullptr, parts, error)) << error;
         const ToolRun run = RunNerikaInstall(
             Root(), {"dictionary", "\\Program Files\\Nerika\\tiny.dic", "\\Program Files\\Nerika\\tiny.idx"});
         ASSERT_EQ(run.status, 0) << run.output;
@@ -154,7 +154,7 @@ TEST_F(CheckTest, EachDamageIsReportedWithItsFileNamed) {
         const char* file;     // every problem line names it
         std::string message;  // one of them says this
     };
-    const std::size_t wordEntries = (Read("tiny.idx").size() - kIndexEntriesOffset) / kIndexEntrySize;
+    const std::size_t wordEntries = (Read("tiny.idx").size() - wordfile::kIndexEntriesOffset) / wordfile::kIndexEntrySize;
     const std::size_t readingEntries =
         (Read("reading.bin").size() - kanjifile::kKanjiFileHeaderSize) / kanjifile::kIndexEntrySize;
     const std::size_t recordsEnd = kanjifile::KanjiFileOffset(kanjifile::kKanjiRecordSize * kanjifile::kKanjiCount);
@@ -164,7 +164,7 @@ TEST_F(CheckTest, EachDamageIsReportedWithItsFileNamed) {
         {"an entry past the text",
          [&] {
              std::string index = Read("tiny.idx");
-             PutU32(index, index.size() - kIndexEntrySize, static_cast<std::uint32_t>(Read("tiny.dic").size()));
+             PutU32(index, index.size() - wordfile::kIndexEntrySize, static_cast<std::uint32_t>(Read("tiny.dic").size()));
              Write("tiny.idx", index);
          },
          "tiny.idx", "1 of " + std::to_string(wordEntries) + " index entries point past the text of tiny.dic"},
@@ -178,12 +178,12 @@ TEST_F(CheckTest, EachDamageIsReportedWithItsFileNamed) {
         {"an unsorted index",
          [&] {
              std::string index = Read("tiny.idx");
-             std::string entries = index.substr(kIndexEntriesOffset);
+             std::string entries = index.substr(wordfile::kIndexEntriesOffset);
              std::string reversed;
-             for (std::size_t at = entries.size(); at >= kIndexEntrySize; at -= kIndexEntrySize) {
-                 reversed += entries.substr(at - kIndexEntrySize, kIndexEntrySize);
+             for (std::size_t at = entries.size(); at >= wordfile::kIndexEntrySize; at -= wordfile::kIndexEntrySize) {
+                 reversed += entries.substr(at - wordfile::kIndexEntrySize, wordfile::kIndexEntrySize);
              }
-             Write("tiny.idx", index.substr(0, kIndexEntriesOffset) + reversed);
+             Write("tiny.idx", index.substr(0, wordfile::kIndexEntriesOffset) + reversed);
          },
          "tiny.idx", "sampled neighbour entries are out of order"},
         {"a wrong tag", [&] { Write("tiny.dic", "XX" + Read("tiny.dic").substr(2)); }, "tiny.dic",

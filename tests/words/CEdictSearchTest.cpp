@@ -13,9 +13,10 @@
 #include "tests/words/WordsTestSupport.h"
 #include "words/CEdictSearch.h"
 #include "words/KeyText.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
 using namespace wce;
+using namespace wordfile;
 
 namespace {
 
@@ -210,16 +211,86 @@ TEST_F(CEdictSearchTest, StartOnlyPassesOverUnflaggedEntriesWithoutEndingTheRun)
     EXPECT_EQ(found, (Lines{"ka2", "ka4"}));
 }
 
-TEST_F(CEdictSearchTest, AFullListKeepsTheFirstMatchesOfTheIndexRun) {
+TEST_F(CEdictSearchTest, AFullListKeepsTheBestMatchesNotTheFirstOfTheIndexRun) {
+    // "book/" sorts after "book club", "book review" and "book title" ('/' is above the space),
+    // so a scan that stops when the list is full never reaches the one entry that matters.
+    const std::string text = "\nbook club\nbook review\nbook title\nbook/\n";
+    const DicPaths paths = WriteRawDictionary(
+        device, "d", text,
+        KeysOf(text, {{"book club", 0, false, 10}, {"book review", 0, false, 10}, {"book title", 0, false, 10},
+                      {"book/", 0, false, 250}}));
+    EXPECT_EQ(Find(paths, "book", kEnglish, 2), (Lines{"book/", "book club"}));
+    EXPECT_EQ(Find(paths, "book", kEnglishExact, 2), (Lines{"book/", "book club"}));
+    EXPECT_EQ(Find(paths, "book", kEnglish, 1), Lines{"book/"});
+}
+
+TEST_F(CEdictSearchTest, AmongEqualPrioritiesAFullListKeepsIndexOrder) {
     const std::string text = "\nwa5\nwa3\nwa1\nwa4\nwa2\n";
     std::vector<RawKey> keys;
     for (const char* key : {"wa1", "wa2", "wa3", "wa4", "wa5"}) {
         keys.push_back(RawKey{key, 0, false, 50});
     }
     const DicPaths paths = WriteRawDictionary(device, "d", text, KeysOf(text, keys));
-    Lines found = Find(paths, "wa", kEnglish, 2);
+    EXPECT_EQ(Find(paths, "wa", kEnglish, 2), (Lines{"wa1", "wa2"}));
+    EXPECT_EQ(Find(paths, "wa", kEnglish), (Lines{"wa1", "wa2", "wa3", "wa4", "wa5"}));
+}
+
+TEST_F(CEdictSearchTest, SeveralWordsAreMatchedBeforeTheListIsCut) {
+    // "to" has more hits than the list holds, and the line with "swim" is the last of its run:
+    // cutting the hits of "to" before looking for "swim" would lose it.
+    const std::string text = "\n/to fly/\n/to go/\n/to run/\n/to see/\n/to swim/\n/swimsuit/\n";
+    std::vector<RawKey> keys;
+    for (const char* key : {"to fly", "to go", "to run", "to see", "to swim"}) {
+        keys.push_back(RawKey{key, 0, false, 200});
+        keys.push_back(RawKey{std::string(key).substr(3), 0, false, 100});
+    }
+    keys.push_back(RawKey{"swimsuit", 0, false, 90});
+    const DicPaths paths = WriteRawDictionary(device, "d", text, KeysOf(text, keys));
+    EXPECT_EQ(Find(paths, "to swim", kEnglishExact, 3), Lines{"/to swim/"});
+    EXPECT_EQ(Find(paths, "swim to", kEnglish, 3), Lines{"/to swim/"});
+    // "s" has the fewer entries: its lines, ranked, then those "to" also has.
+    EXPECT_EQ(Find(paths, "to s", kEnglish, 3), (Lines{"/to see/", "/to swim/"}));
+}
+
+TEST_F(CEdictSearchTest, ALineKeepsThePriorityOfItsBestHitOfTheWordWithTheFewestEntries) {
+    // "swim" has fewer entries than "to", so its hits rank the lines; "to" only keeps or drops them.
+    const std::string text = "\nto swim\nto swim (fast)\nto go\nto be\n";
+    const DicPaths paths = WriteRawDictionary(
+        device, "d", text,
+        KeysOf(text, {{"to swim", 0, false, 250}, {"swim\n", 0, false, 10}, {"to swim (", 0, false, 1},
+                      {"swim (", 0, false, 90}, {"to go", 0, false, 0}, {"to be", 0, false, 0}}));
+    EXPECT_EQ(Find(paths, "to swim", kEnglish), (Lines{"to swim (fast)", "to swim"}));
+}
+
+TEST_F(CEdictSearchTest, KeysWithCapitalsDoNotMisleadTheJapaneseSearch) {
+    // The index sorts "abあ" (folded "abア") before "AZ" and "B"; a comparison that does not fold
+    // the capitals takes "B" for a key below "abあ" and looks in the wrong half.
+    const std::string text = "\nab\xA4\xA2/\nAZ/\nB/\nC/\nD/\n";
+    const DicPaths paths = WriteRawDictionary(
+        device, "d", text,
+        KeysOf(text, {{"ab\xA4", 0, true}, {"AZ", 0, true}, {"B", 0, true}, {"C", 0, true}, {"D", 0, true}}));
+    EXPECT_EQ(Find(paths, "ab\xA4\xA2", kJapanese), Lines{"ab\xA4\xA2/"});
+    EXPECT_EQ(Find(paths, "ab\xA5\xA2", kJapaneseExact), Lines{"ab\xA4\xA2/"});
+    // The flags still decide what matches: without case folding "AB" is not "ab".
+    EXPECT_EQ(Find(paths, "AB\xA4\xA2", kJapanese), Lines{});
+    EXPECT_EQ(Find(paths, "a", kJapanese), Lines{"ab\xA4\xA2/"});
+    EXPECT_EQ(Find(paths, "A", kJapanese), Lines{"AZ/"});
+    EXPECT_EQ(Find(paths, "c", kEnglish), Lines{"C/"});
+}
+
+TEST_F(CEdictSearchTest, HiraganaAndKatakanaKeysDoNotMisleadTheCompoundSearch) {
+    // Sorted as katakana: あい, アう, あえ, イ. Without kana folding "あ" matches あい and あえ only,
+    // though アう lies between them.
+    const std::string text = "\n\xA4\xA2\xA4\xA4\n\xA5\xA2\xA4\xA6\n\xA4\xA2\xA4\xA8\n\xA5\xA4\n";
+    const DicPaths paths = WriteRawDictionary(
+        device, "d", text,
+        KeysOf(text, {{"\xA4\xA2\xA4\xA4", 0, true}, {"\xA5\xA2", 0, true}, {"\xA4\xA2\xA4\xA8", 0, true},
+                      {"\xA5\xA4", 0, true}}));
+    Lines found = Find(paths, "\xA4\xA2", 0);
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (Lines{"wa1", "wa2"}));
+    EXPECT_EQ(found, (Lines{"\xA4\xA2\xA4\xA4", "\xA4\xA2\xA4\xA8"}));
+    EXPECT_EQ(Find(paths, "\xA5\xA2", SF_START_ONLY), Lines{"\xA5\xA2\xA4\xA6"});
+    EXPECT_EQ(Find(paths, "\xA4\xA2", kJapanese).size(), 3u);
 }
 
 TEST_F(CEdictSearchTest, ResultsAreOrderedByPriority) {

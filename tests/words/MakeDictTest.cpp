@@ -1,5 +1,4 @@
-// nerika-mkdict's builder: reading EDICT text, the keys and priorities of a line, the files it
-// writes and the split into parts.
+// nerika-mkdict's builder: reading EDICT text, the files it writes and the split into parts.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,16 +8,13 @@
 #include <vector>
 
 #include "tests/words/WordsTestSupport.h"
-#include "tools/nerika-mkdict/DicKeys.h"
 #include "tools/nerika-mkdict/EdictSource.h"
 #include "tools/nerika-mkdict/KeySort.h"
 #include "tools/nerika-mkdict/MakeDict.h"
 #include "words/KeyText.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
-void PrintTo(const DicKey& key, std::ostream* out) {
-    *out << "{" << key.offset << ", " << int(key.priority) << ", " << key.start << "}";
-}
+using namespace wordfile;
 
 namespace {
 
@@ -108,82 +104,13 @@ TEST(EdictSource, AnUnreadableFileIsReported) {
     EXPECT_EQ(error.rfind("/nonexistent/edict: cannot open", 0), 0u) << error;
 }
 
-std::vector<DicKey> Keys(const std::string& utf8Line) {
-    const EdictSource source = Parse(utf8Line);
-    EXPECT_EQ(source.lines.size(), 1u);
-    std::vector<DicKey> keys;
-    if (!source.lines.empty()) {
-        CollectKeys(source.text, source.lines[0], keys);
-    }
-    return keys;
-}
-
-TEST(DicKeys, EveryCharacterOfHeadwordAndReadingAndEveryGlossWord) {
-    // Offsets: 水 0, 道 2, す 6, い 8, ど 10, う 12, "water" 21, "supply" 27.
-    const std::vector<DicKey> expected = {
-        {0, 128 + 16 * 7 + 14, true},  {2, 128 + 16 * 6 + 15, false},  // headword of 2 characters
-        {6, 128 + 16 * 7 + 12, true},  {8, 128 + 16 * 6 + 13, false},   // reading of 4
-        {10, 128 + 16 * 5 + 14, false}, {12, 128 + 16 * 4 + 15, false},
-        {21, 128 + 16 * 7 + 14, false}, {27, 128 + 16 * 7 + 14, false},  // first gloss, 2 words
-    };
-    EXPECT_EQ(Keys("水道 [すいどう] /(n) water supply/(P)/"), expected);
-}
-
-TEST(DicKeys, TagsAreLeftOutAndNotesRankLow) {
-    // "ゆ /(n,vs) (1) hot (esp. bath) water/x/": hot 15, esp 20, bath 25, water 31, x 37.
-    const std::vector<DicKey> keys = Keys("ゆ /(n,vs) (1) hot (esp. bath) water/x/");
-    const std::vector<DicKey> glossKeys(keys.begin() + 1, keys.end());
-    const std::vector<DicKey> expected = {
-        {15, 16 * 7 + 14, false}, {20, 16 * 7 + 1, false}, {25, 16 * 7 + 1, false},
-        {31, 16 * 7 + 14, false}, {37, 16 * 6 + 15, false},
-    };
-    EXPECT_EQ(glossKeys, expected);
-}
-
-TEST(DicKeys, WordsRunOverDigitsAndAccentedLetters) {
-    // "Tōkaidō" (11 bytes: ō is a three-byte character) is one word from offset 8, "1-100" two.
-    const std::vector<DicKey> keys = Keys("こだま /Tōkaidō 1-100/");
-    ASSERT_EQ(keys.size(), 3u + 3u);
-    EXPECT_EQ(keys[3].offset, 8u);
-    EXPECT_EQ(keys[4].offset, 8u + 12u);
-    EXPECT_EQ(keys[5].offset, 8u + 14u);
-}
-
-TEST(DicKeys, KeysMoreThan300BytesIntoTheLineAreLeftOut) {
-    std::string glosses;
-    for (int i = 0; i < 60; ++i) {
-        glosses += "word/";  // gloss i starts at 4 + 5 * i
-    }
-    const std::vector<DicKey> keys = Keys("か /" + glosses);
-    ASSERT_FALSE(keys.empty());
-    EXPECT_EQ(keys.back().offset, 299u);  // 4 + 5 * 59
-    for (const DicKey& key : keys) {
-        EXPECT_LE(key.offset, kMaxKeyOffsetInLine);
-    }
-}
-
-TEST(DicKeys, PriorityFormula) {
-    EXPECT_EQ(GlossKeyPriority(true, 0, 1), 255);   // a common word's first gloss, just the word
-    EXPECT_EQ(GlossKeyPriority(false, 0, 1), 127);
-    EXPECT_EQ(GlossKeyPriority(true, 0, 2), 254);
-    EXPECT_EQ(GlossKeyPriority(true, 1, 1), 239);
-    EXPECT_EQ(GlossKeyPriority(true, 9, 40), 129);  // places and lengths stop at their limits
-    EXPECT_EQ(GlossKeyPriority(false, 0, 0), 127);  // no plain word counts as one
-    EXPECT_EQ(JapaneseKeyPriority(false, 0, 1), 127);
-    EXPECT_EQ(JapaneseKeyPriority(true, 2, 3), 128 + 80 + 13);
-    // Common first, then the first gloss, then the shorter gloss.
-    EXPECT_GT(GlossKeyPriority(true, 7, 15), GlossKeyPriority(false, 0, 1));
-    EXPECT_GT(GlossKeyPriority(false, 0, 15), GlossKeyPriority(false, 1, 1));
-    EXPECT_GT(GlossKeyPriority(false, 3, 1), GlossKeyPriority(false, 3, 2));
-}
-
 class MakeDictTest : public ::testing::Test {
 protected:
     std::string Prefix(const std::string& name) const { return (device.Root() / name).string(); }
 
     bool Build(const std::string& utf8, const std::string& name, std::vector<DicPartSummary>& parts,
                std::string& error) {
-        return BuildDictionary(Parse(utf8), Prefix("out"), name, parts, error);
+        return BuildDictionary(Parse(utf8), Prefix("out"), name, nullptr, parts, error);
     }
 
     WordsDevice device;
@@ -311,7 +238,7 @@ TEST_F(MakeDictTest, TextBeyondAPartGoesIntoFurtherCompleteParts) {
     const EdictSource source = Parse(ManyLines(kPartText * 2 + kPartText / 2, &common));
     std::vector<DicPartSummary> parts;
     std::string error;
-    ASSERT_TRUE(BuildDictionary(source, Prefix("big"), "Big", parts, error, kPartText)) << error;
+    ASSERT_TRUE(BuildDictionary(source, Prefix("big"), "Big", nullptr, parts, error, kPartText)) << error;
     ASSERT_EQ(parts.size(), 3u);
     const std::string header = ToEuc("　？？？ /EDICT header/\n");
     std::size_t lines = 0;
@@ -344,7 +271,7 @@ TEST_F(MakeDictTest, ThePartLimitIsTheKeyPositionRange) {
     const EdictSource source = Parse(edict);
     std::vector<DicPartSummary> parts;
     std::string error;
-    ASSERT_TRUE(BuildDictionary(source, Prefix("full"), "Full", parts, error)) << error;
+    ASSERT_TRUE(BuildDictionary(source, Prefix("full"), "Full", nullptr, parts, error)) << error;
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_LE(parts[0].textSize, kMaxTextSize);
     EXPECT_GT(parts[0].textSize, kMaxTextSize - 300);

@@ -27,6 +27,7 @@
 #include "words/WordDicReader.h"
 
 using namespace wce;
+using namespace wordfile;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <set>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,9 +12,10 @@
 #include "tests/words/WordsTestSupport.h"
 #include "words/CEdictSearch.h"
 #include "words/KeyText.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
 using namespace wce;
+using namespace wordfile;
 
 namespace {
 
@@ -68,14 +69,11 @@ public:
         }
     }
 
-    // The first capacity entries, in index order, whose key text begins with the word.
-    std::vector<Hit> WordHits(std::string word, BYTE flags, int capacity) const {
+    // Every entry, in index order, whose key text begins with the word as the flags fold both.
+    std::vector<Hit> WordHits(std::string word, BYTE flags) const {
         FoldKeyText(word.data(), word.size(), flags & (SF_FOLD_CASE | SF_FOLD_KANA));
         std::vector<Hit> hits;
         for (DWORD entry : m_entries) {
-            if (static_cast<int>(hits.size()) == capacity) {
-                break;
-            }
             const std::size_t at = KeyFileOffset(entry);
             std::string key = m_text.substr(at, word.size());
             FoldKeyText(key.data(), key.size(), flags & (SF_FOLD_CASE | SF_FOLD_KANA));
@@ -92,18 +90,45 @@ public:
         return hits;
     }
 
-    // Line start to priority of the lines a term finds.
-    std::map<DWORD, BYTE> Lines(const std::vector<std::string>& words, BYTE flags, int capacity) const {
-        std::vector<Hit> kept = WordHits(words[0], flags, capacity);
+    // The number of entries whose key text begins with the word, both folded as the index is sorted.
+    std::size_t RunLength(std::string word) const {
+        FoldKeyText(word.data(), word.size(), kIndexOrderFolding);
+        return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(), [&](DWORD entry) {
+            std::string key = m_text.substr(KeyFileOffset(entry), word.size());
+            FoldKeyText(key.data(), key.size(), kIndexOrderFolding);
+            return key == word;
+        }));
+    }
+
+    // The lines a term finds, in result order: the lines of the word with the fewest index
+    // entries, by the priority of their best entry (index order among equals), that every other
+    // word has a hit on; the first capacity of them.
+    std::vector<Hit> Lines(const std::vector<std::string>& words, BYTE flags, int capacity) const {
+        std::size_t first = 0;
         for (std::size_t w = 1; w < words.size(); ++w) {
-            const std::vector<Hit> other = WordHits(words[w], flags, capacity);
-            std::erase_if(kept, [&](const Hit& hit) {
-                return std::none_of(other.begin(), other.end(), [&](const Hit& o) { return o.lineStart == hit.lineStart; });
-            });
+            first = RunLength(words[w]) < RunLength(words[first]) ? w : first;
         }
-        std::map<DWORD, BYTE> lines;
-        for (const Hit& hit : kept) {
-            lines[hit.lineStart] = std::max(lines[hit.lineStart], hit.priority);
+        std::vector<Hit> hits = WordHits(words[first], flags);
+        std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.priority > b.priority; });
+        std::vector<Hit> lines;
+        std::set<DWORD> seen;
+        for (const Hit& hit : hits) {
+            if (seen.insert(hit.lineStart).second) {
+                lines.push_back(hit);
+            }
+        }
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            if (w == first) {
+                continue;
+            }
+            std::set<DWORD> other;
+            for (const Hit& hit : WordHits(words[w], flags)) {
+                other.insert(hit.lineStart);
+            }
+            std::erase_if(lines, [&](const Hit& line) { return other.count(line.lineStart) == 0; });
+        }
+        if (lines.size() > static_cast<std::size_t>(capacity)) {
+            lines.resize(static_cast<std::size_t>(capacity));
         }
         return lines;
     }
@@ -140,7 +165,26 @@ std::vector<Query> Queries() {
     for (const char* absent : {"zzz", "0", "~", "waterz"}) {
         queries.push_back(Query{{absent}, SF_FOLD_CASE, 300});
     }
+    // Flags that fold less than the index is sorted by: capitals for the Japanese and the compound
+    // search, kana for the compound search.
+    for (const char* word : {"water", "Water", "tea", "Tea-room", "TEA"}) {
+        for (BYTE flags : {BYTE{0}, BYTE{SF_FOLD_KANA}, BYTE{SF_FOLD_KANA | SF_EXACT | SF_START_ONLY}}) {
+            queries.push_back(Query{{word}, flags, 300});
+        }
+    }
+    for (const char* word : kKana) {
+        for (BYTE flags : {BYTE{0}, BYTE{SF_START_ONLY | SF_EXACT}}) {
+            queries.push_back(Query{{word}, flags, 300});
+        }
+    }
     queries.push_back(Query{{"hot", "water"}, SF_FOLD_CASE, 300});
+    queries.push_back(Query{{"hot", "water"}, SF_FOLD_CASE, 5});
+    queries.push_back(Query{{"to", "a"}, SF_FOLD_CASE | SF_EXACT, 300});
+    queries.push_back(Query{{"a", "to", "water"}, SF_FOLD_CASE | SF_EXACT, 12});
+    queries.push_back(Query{{"Water", "hot"}, SF_FOLD_KANA, 300});
+    // Few lines have all three: the hits of the first word are looked at in several batches.
+    queries.push_back(Query{{"tea", "book", "a"}, SF_FOLD_CASE | SF_EXACT, 20});
+    queries.push_back(Query{{"tea", "book", "a"}, SF_FOLD_CASE, 40});
     queries.push_back(Query{{"tea", "book", "a"}, SF_FOLD_CASE | SF_EXACT, 300});
     queries.push_back(Query{{"みず", "ほん"}, SF_FOLD_KANA, 300});
     return queries;
@@ -157,7 +201,7 @@ TEST(SearchModel, SearchesFindWhatALinearPassFinds) {
             words.push_back(ToEuc(word));
             term += (term.empty() ? "" : " ") + words.back();
         }
-        const std::map<DWORD, BYTE> expected = model.Lines(words, query.flags, query.capacity);
+        const std::vector<Hit> expected = model.Lines(words, query.flags, query.capacity);
 
         CEdictSearch search(paths.index.c_str(), paths.text.c_str());
         std::vector<WordResult> results(static_cast<std::size_t>(query.capacity));
@@ -166,12 +210,9 @@ TEST(SearchModel, SearchesFindWhatALinearPassFinds) {
 
         const std::string what = term + " flags " + std::to_string(query.flags);
         ASSERT_EQ(static_cast<std::size_t>(count), expected.size()) << what;
-        BYTE previous = 255;
         for (int i = 0; i < count; ++i) {
-            const auto found = expected.find(results[static_cast<std::size_t>(i)].lineStart);
-            ASSERT_NE(found, expected.end()) << what;
-            EXPECT_LE(found->second, previous) << what << ": not in priority order";
-            previous = found->second;
+            EXPECT_EQ(results[static_cast<std::size_t>(i)].lineStart, expected[static_cast<std::size_t>(i)].lineStart)
+                << what << ": result " << i;
         }
     }
 }

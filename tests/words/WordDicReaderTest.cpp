@@ -5,13 +5,18 @@
 #include <string>
 
 #include "platform/Windows.h"
+#include "kanji/format/KanjiIndexLayout.h"
 #include "tests/words/WordsTestSupport.h"
 #include "words/WordDicFile.h"
 #include "words/WordDicReader.h"
 
 using namespace wce;
+using namespace wordfile;
 
 namespace {
+
+// Both dictionaries' layouts in one unit: the word file's constants keep to their namespace.
+static_assert(wordfile::kIndexEntrySize == 4 && kanjifile::kIndexEntrySize == 5);
 
 class WordDicReaderTest : public ::testing::Test {
 protected:

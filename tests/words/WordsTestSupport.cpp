@@ -12,9 +12,10 @@
 #include "tools/nerika-mkdict/KeySort.h"
 #include "tools/nerika-mkdict/MakeDict.h"
 #include "words/DicList.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
 using namespace wce;
+using namespace wordfile;
 
 namespace {
 
@@ -71,7 +72,7 @@ DicPaths BuildDictionary(const WordsDevice& device, const std::string& name, con
     EXPECT_TRUE(ParseEdictText(edictUtf8, true, name, source, error)) << error;
     const std::string prefix = (device.Root() / "Program Files" / "Nerika" / name).string();
     std::vector<DicPartSummary> parts;
-    EXPECT_TRUE(::BuildDictionary(source, prefix, name, parts, error)) << error;
+    EXPECT_TRUE(::BuildDictionary(source, prefix, name, nullptr, parts, error)) << error;
     const std::u16string folder = kDataFolder;
     const std::u16string base = FromUtf8(name);
     return DicPaths{folder + base + u".dic", folder + base + u".idx"};

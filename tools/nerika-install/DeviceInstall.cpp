@@ -7,7 +7,7 @@
 #include "core/DataFiles.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 
 using namespace wce;
 
@@ -150,7 +150,7 @@ InstallReport InstallDictionary(const std::u16string& textPath, const std::u16st
         return {InstallOutcome::Failed, "cannot write the registry key for dictionary " + std::to_string(number)};
     }
     std::string note;
-    if (!FileHasTag(textPath.c_str(), kWordDicTag) || !FileHasTag(indexPath.c_str(), kWordDicTag)) {
+    if (!FileHasTag(textPath.c_str(), wordfile::kWordDicTag) || !FileHasTag(indexPath.c_str(), wordfile::kWordDicTag)) {
         note = " (warning: the files do not carry the dictionary tag; searches will not use them)";
     }
     return {InstallOutcome::Changed, "dictionary " + std::to_string(number) + " installed: " + Utf8(textPath) +

@@ -12,8 +12,9 @@
 #include "tools/nerika-install/CheckReport.h"
 #include "tools/nerika-install/DeviceFile.h"
 #include "tools/nerika-install/FailureTally.h"
+#include "words/CIndexWordSearch.h"
 #include "words/KeyText.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
 #include "words/WordDicReader.h"
 
 using namespace wce;
@@ -115,13 +116,13 @@ bool ReadDictionaryFile(const std::u16string& path, std::vector<std::uint8_t>& b
 }
 
 void CheckTag(const std::u16string& path, const std::vector<std::uint8_t>& bytes, CheckReport& report) {
-    if (FileHasTag(path.c_str(), kWordDicTag))
+    if (FileHasTag(path.c_str(), wordfile::kWordDicTag))
         return;
-    if (bytes.size() < kWordDicTagSize) {
+    if (bytes.size() < wordfile::kWordDicTagSize) {
         report.Problem(path, std::to_string(bytes.size()) + " bytes, too short for the 2-byte tag");
         return;
     }
-    report.Problem(path, "tag " + Hex16(bytes[0] | bytes[1] << 8) + ", not " + Hex16(kWordDicTag));
+    report.Problem(path, "tag " + Hex16(bytes[0] | bytes[1] << 8) + ", not " + Hex16(wordfile::kWordDicTag));
 }
 
 // The line that holds position lies wholly within what an entry line read takes: a line end (or
@@ -156,7 +157,7 @@ public:
     IndexChecker(const std::u16string& textPath, std::string_view text, const std::u16string& indexPath,
                  const std::vector<std::uint8_t>& index, CheckReport& report)
         : m_textPath(textPath), m_text(text), m_indexPath(indexPath), m_index(index), m_report(report) {
-        m_count = (index.size() - kIndexEntriesOffset) / kIndexEntrySize;
+        m_count = (index.size() - wordfile::kIndexEntriesOffset) / wordfile::kIndexEntrySize;
     }
 
     std::size_t Count() const { return m_count; }
@@ -216,9 +217,9 @@ private:
     static std::string Name(const std::u16string& path) { return ToUtf8(DeviceFileName(path).c_str()); }
 
     DWORD Entry(std::size_t i) const {
-        return ReadLittleEndian32(m_index.data() + IndexEntryOffset(static_cast<DWORD>(i)));
+        return wordfile::ReadLittleEndian32(m_index.data() + wordfile::IndexEntryOffset(static_cast<DWORD>(i)));
     }
-    std::size_t KeyPosition(std::size_t i) const { return IndexEntryKeyPosition(Entry(i)); }
+    std::size_t KeyPosition(std::size_t i) const { return wordfile::IndexEntryKeyPosition(Entry(i)); }
     std::string Where(std::size_t i) const {
         return "entry " + GroupedNumber(i) + ", text position " + GroupedNumber(KeyPosition(i));
     }
@@ -255,22 +256,22 @@ std::size_t CheckWordDictionary(const std::u16string& textPath, const std::u16st
     if (!indexRead)
         return 0;
     CheckTag(indexPath, index, report);
-    if (index.size() < kIndexEntriesOffset) {
+    if (index.size() < wordfile::kIndexEntriesOffset) {
         report.Problem(indexPath, std::to_string(index.size()) + " bytes, shorter than the " +
-                                      std::to_string(kIndexEntriesOffset) + "-byte header");
+                                      std::to_string(wordfile::kIndexEntriesOffset) + "-byte header");
         return 0;
     }
-    if (const std::size_t partial = (index.size() - kIndexEntriesOffset) % kIndexEntrySize; partial != 0) {
+    if (const std::size_t partial = (index.size() - wordfile::kIndexEntriesOffset) % wordfile::kIndexEntrySize; partial != 0) {
         report.Problem(indexPath, "size " + GroupedNumber(index.size()) + " is not 18 + 4n: the last entry has only " +
                                       std::to_string(partial) + " of its 4 bytes");
     }
     WCHAR name[kDicNameChars];
     if (!ReadIndexName(indexPath.c_str(), name))
         report.Problem(indexPath, "the dictionary name cannot be read");
-    if (!textRead || text.size() < kTextStart)
-        return (index.size() - kIndexEntriesOffset) / kIndexEntrySize;
+    if (!textRead || text.size() < wordfile::kTextStart)
+        return (index.size() - wordfile::kIndexEntriesOffset) / wordfile::kIndexEntrySize;
 
-    const std::string_view body(reinterpret_cast<const char*>(text.data()) + kTextStart, text.size() - kTextStart);
+    const std::string_view body(reinterpret_cast<const char*>(text.data()) + wordfile::kTextStart, text.size() - wordfile::kTextStart);
     IndexChecker checker(textPath, body, indexPath, index, report);
     checker.CheckKeysInsideText();
     checker.CheckLineEnds();

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "words/KeyText.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
+
+using wordfile::IndexEntryKeyPosition;
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include "tools/host/EncodingConversion.h"
 #include "tools/nerika-mkdict/DicKeys.h"
 #include "tools/nerika-mkdict/KeySort.h"
-#include "words/WordDicFormat.h"
+#include "words/format/WordDicFormat.h"
+
+using namespace wordfile;
 
 namespace {
 
@@ -86,7 +88,7 @@ bool NameParts(const std::string& name, std::vector<PartPlan>& parts, std::strin
     return true;
 }
 
-BuiltPart BuildPart(const EdictSource& source, const PartPlan& plan) {
+BuiltPart BuildPart(const EdictSource& source, const PartPlan& plan, const TranslationList* translations) {
     BuiltPart part;
     std::size_t size = HeaderSize(source);
     for (const EdictLine* line : plan.lines) {
@@ -101,7 +103,7 @@ BuiltPart BuildPart(const EdictSource& source, const PartPlan& plan) {
         part.text.append(source.text, line->line.begin, line->line.Length());
         part.text.push_back('\n');
         keys.clear();
-        CollectKeys(source.text, *line, keys);
+        CollectKeys(source.text, *line, translations, keys);
         for (const DicKey& key : keys) {
             part.entries.push_back(MakeIndexEntry(lineStart + key.offset, key.start, key.priority));
         }
@@ -146,7 +148,8 @@ std::filesystem::path PartPath(const std::string& outPrefix, std::size_t number,
 }
 
 bool BuildDictionary(const EdictSource& source, const std::string& outPrefix, const std::string& name,
-                     std::vector<DicPartSummary>& summaries, std::string& error, std::size_t maxPartText) {
+                     const TranslationList* translations, std::vector<DicPartSummary>& summaries, std::string& error,
+                     std::size_t maxPartText) {
     std::vector<PartPlan> plans = PlanParts(source, std::min(maxPartText, std::size_t{kMaxTextSize}), error);
     if (plans.empty() || !NameParts(name, plans, error)) {
         return false;
@@ -163,7 +166,7 @@ bool BuildDictionary(const EdictSource& source, const std::string& outPrefix, co
         summary.lineCount = plans[i].lines.size();
         // Parts are independent: each is built, sorted and written on its own thread.
         workers.emplace_back([&, i] {
-            const BuiltPart part = BuildPart(source, plans[i]);
+            const BuiltPart part = BuildPart(source, plans[i], translations);
             summaries[i].keyCount = part.entries.size();
             summaries[i].textSize = part.text.size();
             written[i] = WritePart(part, plans[i].name, summaries[i], errors[i]) ? 1 : 0;
@@ -192,9 +195,18 @@ int MakeDict(const std::string& input, const std::string& outPrefix, const MakeD
     for (const std::string& skipped : source.skipped) {
         errors << "nerika-mkdict: " << skipped << "\n";
     }
+    TranslationList translations;
+    if (!options.translations.empty()) {
+        if (!translations.Load(options.translations, error)) {
+            errors << "nerika-mkdict: " << error << "\n";
+            return 1;
+        }
+        log << options.translations << ": " << translations.PairCount() << " translations\n";
+    }
     std::vector<DicPartSummary> parts;
     const std::string name = options.name.empty() ? DefaultName(input) : options.name;
-    if (!BuildDictionary(source, outPrefix, name, parts, error)) {
+    if (!BuildDictionary(source, outPrefix, name, options.translations.empty() ? nullptr : &translations, parts,
+                         error)) {
         errors << "nerika-mkdict: " << error << "\n";
         return 1;
     }

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "tools/nerika-mkdict/EdictSource.h"
-#include "words/WordDicFormat.h"
+#include "tools/nerika-mkdict/TranslationList.h"
+#include "words/format/WordDicFormat.h"
 
 struct MakeDictOptions {
     std::string name;  // UTF-8; default: the input file's name without extension
     bool utf8 = false;
+    std::string translations;  // the .index of a translation list (TranslationList.h), or empty
 };
 
 struct DicPartSummary {
@@ -34,10 +36,11 @@ struct DicPartSummary {
 std::filesystem::path PartPath(const std::string& outPrefix, std::size_t number, const char* extension);
 
 // Builds the parts of source under outPrefix, each with at most maxPartText bytes of text (the
-// format's limit unless smaller). False with error on failure.
+// format's limit unless smaller), ranking keys with the translation list when there is one. False
+// with error on failure.
 bool BuildDictionary(const EdictSource& source, const std::string& outPrefix, const std::string& name,
-                     std::vector<DicPartSummary>& parts, std::string& error,
-                     std::size_t maxPartText = kMaxTextSize);
+                     const TranslationList* translations, std::vector<DicPartSummary>& parts, std::string& error,
+                     std::size_t maxPartText = wordfile::kMaxTextSize);
 
 // Reads input and builds; reports each part to log and failures to errors. Returns the process
 // exit status.

@@ -1,6 +1,8 @@
-// nerika-mkdict [--name NAME] [--utf8] EDICT_FILE OUT_PREFIX
+// nerika-mkdict [--name NAME] [--utf8] [--translations LIST.index] EDICT_FILE OUT_PREFIX
 // Builds word dictionaries (OUT_PREFIX.dic and OUT_PREFIX.idx, and OUT_PREFIX-2.dic/.idx ...
 // when the text needs more than one part) from an EDICT file in EUC-JP, or UTF-8 with --utf8.
+// With --translations, an English to Japanese list in dictd format (FreeDict's eng-jpn: the
+// .index, with its .dict.dz beside it) ranks the entries the list translates an English word to.
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -10,7 +12,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: nerika-mkdict [--name NAME] [--utf8] EDICT_FILE OUT_PREFIX\n";
+    std::cerr << "usage: nerika-mkdict [--name NAME] [--utf8] [--translations LIST.index] EDICT_FILE OUT_PREFIX\n";
     return 2;
 }
 
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--name") == 0 && i + 1 < argc) {
             options.name = argv[++i];
+        } else if (std::strcmp(argv[i], "--translations") == 0 && i + 1 < argc) {
+            options.translations = argv[++i];
         } else if (std::strcmp(argv[i], "--utf8") == 0) {
             options.utf8 = true;
         } else if (argv[i][0] == '-' && argv[i][1] != 0) {

@@ -14,11 +14,11 @@
 //   bits 0-22   key position (text position of the key's first byte)
 //   bit 23      start flag (a word begins at the key)
 //   bits 24-31  priority
-// Entries ascend by folded key text (the text from the key position on; see KeyText.h),
+// Entries ascend by folded key text (the text from the key position on; see words/KeyText.h),
 // compared as unsigned bytes, a prefix sorting first.
-#include <cstddef>
-
 #include "platform/base/Types.h"
+
+namespace wordfile {
 
 inline constexpr wce::WORD kWordDicTag = 0xDE8C;
 inline constexpr wce::DWORD kWordDicTagSize = 2;
@@ -36,14 +36,6 @@ inline constexpr wce::DWORD kStartFlag = 1u << kKeyPositionBits;
 inline constexpr int kPriorityShift = 24;
 // Keys can lie only in the first 8,388,608 bytes of text.
 inline constexpr wce::DWORD kMaxTextSize = kKeyPositionMask + 1;
-
-// Bytes of key text a comparison looks at, at most.
-inline constexpr int kMaxKeyCompare = 99;
-// How far back from a key the start of its line is looked for.
-inline constexpr wce::DWORD kLineStartLookBack = 300;
-// Line buffers of a result row and of the full entry.
-inline constexpr int kRowLineSize = 300;
-inline constexpr int kEntryLineSize = 2048;
 
 inline constexpr wce::DWORD IndexEntryKeyPosition(wce::DWORD entry) { return entry & kKeyPositionMask; }
 inline constexpr bool IndexEntryIsStart(wce::DWORD entry) { return (entry & kStartFlag) != 0; }
@@ -75,3 +67,5 @@ inline constexpr void WriteLittleEndian16(wce::WORD value, wce::BYTE* bytes) {
     bytes[0] = static_cast<wce::BYTE>(value);
     bytes[1] = static_cast<wce::BYTE>(value >> 8);
 }
+
+}  // namespace wordfile
