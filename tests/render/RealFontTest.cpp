@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/gdi/Png.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/gdi/internal/Png.h"
 #include "platform/system/System.h"
 #include "render/CEUCTextBlitter.h"
 #include "render/CHBFBitmapFont.h"

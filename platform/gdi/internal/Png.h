@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/gdi/Objects.h"
-#include "platform/gdi/Surface.h"
+#include "platform/gdi/internal/Surface.h"
 
 namespace wce {
 
