@@ -22,7 +22,9 @@ enum class HandleKind : std::uint8_t {
 
 // The kinds that CloseHandle closes (a search closes with FindClose, drawing objects with
 // DeleteObject).
-constexpr bool ClosesWithCloseHandle(HandleKind kind) { return kind == HandleKind::File; }
+constexpr bool ClosesWithCloseHandle(HandleKind kind) {
+    return kind == HandleKind::File;
+}
 
 class HandleObject {
 public:

@@ -21,8 +21,10 @@ HandleTable::HandleTable(std::uint32_t firstGeneration, std::uint32_t lastGenera
 HandleTable::~HandleTable() {
     for (std::atomic<Slot*>& entry : m_blocks) {
         Slot* block = entry.load(std::memory_order_relaxed);
-        if (block == nullptr) continue;
-        for (std::size_t i = 0; i < kBlockSize; ++i) delete block[i].object.load(std::memory_order_relaxed);
+        if (block == nullptr)
+            continue;
+        for (std::size_t i = 0; i < kBlockSize; ++i)
+            delete block[i].object.load(std::memory_order_relaxed);
         delete[] block;
     }
 }
@@ -33,10 +35,12 @@ std::uint32_t HandleTable::TakeEmptySlot() {
         m_empty.pop_back();
         return index;
     }
-    if (m_used == kSlots) StopForFullTable();
+    if (m_used == kSlots)
+        StopForFullTable();
     const std::uint32_t index = m_used++;
     std::atomic<Slot*>& block = m_blocks[index >> kBlockBits];
-    if (block.load(std::memory_order_relaxed) == nullptr) block.store(new Slot[kBlockSize], std::memory_order_release);
+    if (block.load(std::memory_order_relaxed) == nullptr)
+        block.store(new Slot[kBlockSize], std::memory_order_release);
     SlotAt(index)->generation = m_firstGeneration - 1;
     return index;
 }
@@ -59,14 +63,16 @@ std::uintptr_t HandleTable::Add(std::unique_ptr<HandleObject> object) {
 std::unique_ptr<HandleObject> HandleTable::Remove(std::uintptr_t value) {
     std::lock_guard guard(m_lock);
     Slot* slot = value != 0 ? SlotAt(IndexOf(value)) : nullptr;
-    if (slot == nullptr || slot->value.load(std::memory_order_relaxed) != value) return nullptr;
+    if (slot == nullptr || slot->value.load(std::memory_order_relaxed) != value)
+        return nullptr;
     std::unique_ptr<HandleObject> object(slot->object.load(std::memory_order_relaxed));
     slot->value.store(0, std::memory_order_relaxed);
     // Released after the value is cleared: a look-up that reads this or a later object reads
     // the slot's value as changed on its second read.
     slot->object.store(nullptr, std::memory_order_release);
     // A slot that has given its last generation stays empty for good, so no value comes back.
-    if (slot->generation < m_lastGeneration) m_empty.push_back(IndexOf(value));
+    if (slot->generation < m_lastGeneration)
+        m_empty.push_back(IndexOf(value));
     --m_live;
     return object;
 }

@@ -102,9 +102,11 @@ inline HandleTable& HandleTable::Instance() {
 }
 
 inline HandleObject* HandleTable::Find(std::uintptr_t value) const {
-    if (value == 0) return nullptr;  // an empty slot holds 0
+    if (value == 0)
+        return nullptr;  // an empty slot holds 0
     const Slot* slot = SlotAt(IndexOf(value));
-    if (slot == nullptr || slot->value.load(std::memory_order_acquire) != value) return nullptr;
+    if (slot == nullptr || slot->value.load(std::memory_order_acquire) != value)
+        return nullptr;
     HandleObject* object = slot->object.load(std::memory_order_acquire);
     // Emptied and filled again between the reads, the slot holds another value by now.
     return slot->value.load(std::memory_order_relaxed) == value ? object : nullptr;
@@ -135,7 +137,8 @@ Handle HandleOf(const HandleObject* object) {
 template <class Object, class Handle>
 Object* FindHandle(Handle handle) {
     const std::uintptr_t value = HandleValueOf(handle);
-    if (HandleTable::KindOf(value) != Object::kKind) return nullptr;
+    if (HandleTable::KindOf(value) != Object::kKind)
+        return nullptr;
     return static_cast<Object*>(HandleTable::Instance().Find(value));
 }
 
@@ -149,7 +152,8 @@ Handle AddHandle(std::unique_ptr<Object> object) {
 template <class Object, class Handle>
 std::unique_ptr<Object> RemoveHandle(Handle handle) {
     const std::uintptr_t value = HandleValueOf(handle);
-    if (HandleTable::KindOf(value) != Object::kKind) return nullptr;
+    if (HandleTable::KindOf(value) != Object::kKind)
+        return nullptr;
     return std::unique_ptr<Object>(static_cast<Object*>(HandleTable::Instance().Remove(value).release()));
 }
 
@@ -157,7 +161,8 @@ std::unique_ptr<Object> RemoveHandle(Handle handle) {
 template <class Object>
 Object* HandleAs(HANDLE handle) {
     Object* object = FindHandle<Object>(handle);
-    if (object == nullptr) SetLastError(static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    if (object == nullptr)
+        SetLastError(static_cast<DWORD>(ERROR_INVALID_HANDLE));
     return object;
 }
 

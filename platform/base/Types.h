@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 // Basic types and constants of the device platform, with the device's own names and values.
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Drawing objects and their handles: bitmaps, brushes, pens, fonts and regions. An object is
 // freed by DeleteObject, except while it is selected into a device context (DeleteObject then
 // fails and the object stays) and except stock objects, which are never freed.

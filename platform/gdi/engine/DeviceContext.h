@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // A device context: its target pixels (a memory bitmap or part of a host surface), the drawing
 // state that SaveDC/RestoreDC keep, and the clip rectangles that drawing is cut to.
 #include <cstdint>

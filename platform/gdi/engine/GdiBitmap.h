@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // A bitmap: its pixels, whether it is a DIB section, and the one DC it is selected into.
 #include "platform/gdi/engine/GdiObject.h"
 #include "platform/gdi/engine/PixelBuffer.h"

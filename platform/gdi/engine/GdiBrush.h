@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // A brush: a solid colour, nothing (null brush), or a pattern copied from a bitmap.
 #include <cstdint>
 

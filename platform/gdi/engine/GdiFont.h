@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // A font made from a LOGFONT: a FreeType face at the font's size, its metrics, and the glyphs
 // rendered so far (each character is rendered once).
 #include <array>

@@ -11,12 +11,18 @@ public:
     // OBJ_BITMAP, OBJ_BRUSH ... of a drawing kind; 0 for another kind.
     static UINT ObjectTypeOf(HandleKind kind) {
         switch (kind) {
-            case HandleKind::Bitmap: return OBJ_BITMAP;
-            case HandleKind::Brush: return OBJ_BRUSH;
-            case HandleKind::Pen: return OBJ_PEN;
-            case HandleKind::Font: return OBJ_FONT;
-            case HandleKind::Region: return OBJ_REGION;
-            default: return 0;
+            case HandleKind::Bitmap:
+                return OBJ_BITMAP;
+            case HandleKind::Brush:
+                return OBJ_BRUSH;
+            case HandleKind::Pen:
+                return OBJ_PEN;
+            case HandleKind::Font:
+                return OBJ_FONT;
+            case HandleKind::Region:
+                return OBJ_REGION;
+            default:
+                return 0;
         }
     }
 
@@ -26,7 +32,8 @@ public:
     bool IsSelected() const { return selections_ > 0; }
     void AddSelection() { ++selections_; }
     void RemoveSelection() {
-        if (selections_ > 0) --selections_;
+        if (selections_ > 0)
+            --selections_;
     }
 
 protected:
@@ -40,7 +47,8 @@ private:
 // The live drawing object of any kind behind handle, or null.
 inline GdiObject* FindGdiObject(HGDIOBJ handle) {
     const std::uintptr_t value = HandleValueOf(handle);
-    if (GdiObject::ObjectTypeOf(HandleTable::KindOf(value)) == 0) return nullptr;
+    if (GdiObject::ObjectTypeOf(HandleTable::KindOf(value)) == 0)
+        return nullptr;
     return static_cast<GdiObject*>(HandleTable::Instance().Find(value));
 }
 

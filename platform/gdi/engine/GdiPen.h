@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // A pen: style, width and colour.
 #include "platform/gdi/Color.h"
 #include "platform/gdi/engine/GdiObject.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // A region handle's object: a set of pixels.
 #include "platform/gdi/engine/GdiObject.h"
 #include "platform/gdi/engine/PixelRegion.h"

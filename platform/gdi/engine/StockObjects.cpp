@@ -50,20 +50,26 @@ StockObjects& StockObjects::Instance() {
 }
 
 GdiObject* StockObjects::Stock(int index) {
-    if (index < 0 || index >= kStockIndexes) return nullptr;
+    if (index < 0 || index >= kStockIndexes)
+        return nullptr;
     GdiObject*& stock = stock_[static_cast<std::size_t>(index)];
-    if (stock == nullptr) stock = Make(index);
+    if (stock == nullptr)
+        stock = Make(index);
     return stock;
 }
 
 GdiObject* StockObjects::Make(int index) {
     for (const StockColorObject& entry : kStockColorObjects) {
-        if (entry.index != index) continue;
-        if (entry.pen) return Keep(std::make_unique<GdiPen>(entry.null ? PS_NULL : PS_SOLID, 1, entry.color));
+        if (entry.index != index)
+            continue;
+        if (entry.pen)
+            return Keep(std::make_unique<GdiPen>(entry.null ? PS_NULL : PS_SOLID, 1, entry.color));
         return Keep(std::make_unique<GdiBrush>(entry.null ? GdiBrush::Kind::Null : GdiBrush::Kind::Solid, entry.color));
     }
-    if (index == DEFAULT_GUI_FONT) return Stock(SYSTEM_FONT);
-    if (index == SYSTEM_FONT) return Keep(std::make_unique<GdiFont>(GdiFont::SystemLogFont()));
+    if (index == DEFAULT_GUI_FONT)
+        return Stock(SYSTEM_FONT);
+    if (index == SYSTEM_FONT)
+        return Keep(std::make_unique<GdiFont>(GdiFont::SystemLogFont()));
     return nullptr;
 }
 
@@ -78,7 +84,8 @@ GdiBitmap* StockObjects::MonoBitmap() {
 
 GdiBrush* StockObjects::SystemColorBrush(int index, COLORREF color) {
     auto found = systemBrushes_.find(index);
-    if (found != systemBrushes_.end() && found->second.first == color) return found->second.second;
+    if (found != systemBrushes_.end() && found->second.first == color)
+        return found->second.second;
     GdiBrush* brush = Keep(std::make_unique<GdiBrush>(GdiBrush::Kind::Solid, color));
     systemBrushes_[index] = {color, brush};
     return brush;

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer (its back ends and the test driver include it too).
 // Host side: PNG files of bitmaps, DCs and surfaces (libpng), and bitmaps made from PNG data
 // (the bitmap resources).
 #include <cstddef>
