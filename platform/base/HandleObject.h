@@ -7,7 +7,10 @@ namespace wce {
 
 // One kind for each class of handle object. A handle value carries its kind, so a handle of one
 // kind is never taken for another. A new kind (a window, a thread, an event) adds a name here
-// and a class with `static constexpr HandleKind kKind`; nothing else in the table changes.
+// and a class with `static constexpr HandleKind kKind`; nothing else in the table changes. Its
+// service then makes handles with AddHandle<HWND>(std::make_unique<Window>(...)), finds them with
+// FindHandle<Window>(hwnd) (so IsWindow stays false for a destroyed window for good) and ends
+// them with RemoveHandle<Window>(hwnd).
 enum class HandleKind : std::uint8_t {
     None = 0,  // no handle has it: null and small integers are never valid
     File,
