@@ -8,8 +8,9 @@
 //   bits  7..0   the kind (HandleKind), never 0 or 0xFF
 // A slot's generation goes up each time the slot is filled, and a slot that has used its last
 // generation is never filled again, so a value once closed never names another object, even
-// one at the same address. Null, INVALID_HANDLE_VALUE (all ones) and small integers (such as a
-// system colour index given as a brush) are never live values.
+// one at the same address. A slot reused a million times a second retires after 72 minutes; all
+// 2^24 slots would last over 2000 years of that. Null, INVALID_HANDLE_VALUE (all ones) and small
+// integers (such as a system colour index given as a brush) are never live values.
 //
 // A look-up takes no lock: it reads the slot's value, its object and its value again, and
 // takes the object only when both reads give the handle. Adding and removing take the table's
