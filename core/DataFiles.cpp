@@ -1,6 +1,5 @@
 #include "core/DataFiles.h"
 
-#include "core/CFileHandle.h"
 #include "core/CRegistryKey.h"
 #include "core/PathText.h"
 #include "core/SearchFolders.h"
@@ -91,24 +90,4 @@ bool GetFontFilePath(bool large, WCHAR* buffer, std::size_t capacity)
     }
     JoinPath(buffer, capacity, folder, name);
     return true;
-}
-
-bool FileExists(const WCHAR* path)
-{
-    CFileHandle file;
-    return file.Open(path);
-}
-
-bool FileHasTag(const WCHAR* path, WORD tag)
-{
-    CFileHandle file;
-    if (!file.Open(path)) {
-        return false;
-    }
-    BYTE bytes[2] = {};
-    DWORD read = 0;
-    if (!ReadFile(file.GetHandle(), bytes, sizeof bytes, &read, nullptr) || read != sizeof bytes) {
-        return false;
-    }
-    return static_cast<WORD>(bytes[0] | (bytes[1] << 8)) == tag;  // little-endian
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Names and paths of the kanji and stroke data files, and small file tests.
+// Names and paths of the kanji and stroke data files.
 #include <cstddef>
 
 #include "platform/base/Types.h"
@@ -19,7 +19,3 @@ void GetDataFileNames(DataFileNameRequest* requests, std::size_t count);
 bool GetDataFilePath(DataFileKind kind, wce::WCHAR* buffer, std::size_t capacity);
 // Path of a font file ("LgFont"/"SmFont" or the default), found through the search folders.
 bool GetFontFilePath(bool large, wce::WCHAR* buffer, std::size_t capacity);
-
-bool FileExists(const wce::WCHAR* path);
-// The file opens for reading and its first two bytes, little-endian, equal tag.
-bool FileHasTag(const wce::WCHAR* path, wce::WORD tag);

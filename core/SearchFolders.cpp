@@ -1,6 +1,6 @@
 #include "core/SearchFolders.h"
 
-#include "core/DataFiles.h"
+#include "core/FileChecks.h"
 #include "core/PathText.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"

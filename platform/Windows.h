@@ -1,5 +1,7 @@
 #pragma once
-// The device platform's non-visual services, as the system's sources include them.
+// Public device API: the device platform's non-visual services, as the system's sources include
+// them. Only public headers (marked "Public device API") are included here; drawing is
+// platform/gdi/Gdi.h.
 #include "platform/base/CodePage.h"
 #include "platform/base/Debug.h"
 #include "platform/base/Resources.h"

@@ -7,7 +7,6 @@
 #include "platform/base/Debug.h"
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/GdiLock.h"
 #include "platform/gdi/Text.h"
 #include "render/GlyphLimits.h"
 
@@ -104,9 +103,8 @@ void CHBFBitmapFont::DrawChar(HDC dc, int x, int y, int w, int h, const char* ch
         ReadHBFGlyph(m_hbfFont.get(), kSubstituteCharacterCode, buffer);
     }
     if (!m_glyphImage) return;
-    // One hold of the drawing lock for the whole glyph, so that the calls below take it
-    // without waiting and no other painter sees the glyph image half made.
-    GdiLockGuard guard(GdiLock());
+    // No other painter sees the glyph image half made.
+    std::lock_guard guard(m_glyphImageLock);
     CopyGlyphToImage();
     HGDIOBJ previousImage = SelectObject(m_memoryDC.get(), static_cast<HGDIOBJ>(m_glyphImage.get()));
     const COLORREF previousBackground = SetBkColor(dc, m_paperColor);

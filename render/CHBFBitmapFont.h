@@ -3,6 +3,7 @@
 // bitmap file into the glyph buffer, copies it into a one-bit glyph image whose colour table is
 // (ink, paper), and draws that image onto the target.
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/gdi/Bitmap.h"
@@ -52,4 +53,6 @@ private:
     wce::UniqueDC m_memoryDC;
     wce::UniqueBitmap m_glyphImage;
     wce::BYTE* m_glyphImageBits = nullptr;
+    // Painters on two threads take turns to fill and draw the one glyph image.
+    std::mutex m_glyphImageLock;
 };

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/CRegistryKey.h"
-#include "core/DataFiles.h"
+#include "core/FileChecks.h"
 #include "core/PathText.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"

@@ -7,7 +7,7 @@
 struct WordDicFileCloser {
     void operator()(wce::HANDLE file) const;
 };
-using WordDicFile = std::unique_ptr<wce::HandleObject, WordDicFileCloser>;
+using WordDicFile = std::unique_ptr<wce::HandleTag, WordDicFileCloser>;
 
 // Opens an existing file for reading, shared for reading, with the random-access hint; empty
 // when it cannot be opened.

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the device layer.
 // Case folding for names the device compares without regard to case (registry keys and values,
 // file names): ASCII and Latin-1 letters fold to lower case, other characters stand as they are.
 #include <string>

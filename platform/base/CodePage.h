@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 // Conversion between 16-bit text and the device's default narrow code page (Windows-1252).
 #include "platform/base/Types.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 // The debug output channel. Off unless NERIKA_TRACE names a file or "-" (stderr).
 #include <functional>
 #include <string_view>

@@ -1,48 +1,51 @@
 #pragma once
-// What a HANDLE points at. Every service's handle object derives from it, so that CloseHandle and
-// the other calls can tell a live handle from a stale or foreign one before touching it.
-#include <type_traits>
-#include <typeinfo>
-
-#include "platform/base/Types.h"
+// Internal to the device layer. What a handle names: every object that the layer hands out as a
+// handle derives from HandleObject and is owned by the handle table (HandleTable.h).
+#include <cstdint>
 
 namespace wce {
 
-struct HandleObject {
-    HandleObject();
-    virtual ~HandleObject();
-    HandleObject(const HandleObject&) = delete;
-    HandleObject& operator=(const HandleObject&) = delete;
-
-    // Called by CloseHandle; a service whose handles must not be closed that way says no.
-    virtual bool ClosesWithCloseHandle() const { return true; }
+// One kind for each class of handle object. A handle value carries its kind, so a handle of one
+// kind is never taken for another. A new kind (a window, a thread, an event) adds a name here
+// and a class with `static constexpr HandleKind kKind`; nothing else in the table changes. Its
+// service then makes handles with AddHandle<HWND>(std::make_unique<Window>(...)), finds them with
+// FindHandle<Window>(hwnd) (so IsWindow stays false for a destroyed window for good) and ends
+// them with RemoveHandle<Window>(hwnd).
+enum class HandleKind : std::uint8_t {
+    None = 0,  // no handle has it: null and small integers are never valid
+    File,
+    FileSearch,
+    DeviceContext,
+    Bitmap,
+    Brush,
+    Pen,
+    Font,
+    Region,
 };
 
-// True when handle is an object of the layer that has not been closed yet.
-bool IsLiveHandle(HANDLE handle);
-
-// The type of the live handle's object, or nullptr when handle is not live.
-const std::type_info* LiveHandleType(HANDLE handle);
-
-// The live handle as the given object type, or nullptr (with ERROR_INVALID_HANDLE set). T is
-// HandleObject (any handle) or a final class, so that the type test is one comparison: file
-// reads call this on every seek and read.
-template <class T>
-T* HandleAs(HANDLE handle)
-{
-    static_assert(std::is_same_v<T, HandleObject> || std::is_final_v<T>, "handle types are final classes");
-    T* object = nullptr;
-    if (const std::type_info* type = LiveHandleType(handle); type != nullptr) {
-        if constexpr (std::is_same_v<T, HandleObject>) {
-            object = handle;
-        } else if (*type == typeid(T)) {
-            object = static_cast<T*>(handle);
-        }
-    }
-    if (object == nullptr) {
-        SetLastError(static_cast<DWORD>(ERROR_INVALID_HANDLE));
-    }
-    return object;
+// The kinds that CloseHandle closes (a search closes with FindClose, drawing objects with
+// DeleteObject).
+constexpr bool ClosesWithCloseHandle(HandleKind kind) {
+    return kind == HandleKind::File;
 }
+
+class HandleObject {
+public:
+    HandleObject(const HandleObject&) = delete;
+    HandleObject& operator=(const HandleObject&) = delete;
+    virtual ~HandleObject() = default;
+
+    HandleKind Kind() const { return m_kind; }
+    // The value of this object's handle; 0 until the table has taken the object.
+    std::uintptr_t HandleValue() const { return m_handle; }
+
+protected:
+    explicit HandleObject(HandleKind kind) : m_kind(kind) {}
+
+private:
+    friend class HandleTable;
+    HandleKind m_kind;
+    std::uintptr_t m_handle = 0;
+};
 
 }  // namespace wce

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 // String resources: texts loaded by number from the module's string table.
 #include "platform/base/Types.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 #include "platform/base/Types.h"
 
 namespace wce {

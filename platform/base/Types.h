@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 // Basic types and constants of the device platform, with the device's own names and values.
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +29,11 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
-struct HandleObject;  // what a HANDLE points at; defined by each service
-using HANDLE = HandleObject*;
+// A handle names an object of the layer through its handle table: its value is an index and a
+// generation, never an address, so a closed handle never names a new object. The tag is never
+// defined; each kind of handle has a tag type of its own.
+struct HandleTag;
+using HANDLE = HandleTag*;
 struct ModuleObject;
 using HINSTANCE = ModuleObject*;
 using HMODULE = HINSTANCE;

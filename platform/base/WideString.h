@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 // The device's C-library string functions for 16-bit text.
 #include <cstdarg>
 #include <string>

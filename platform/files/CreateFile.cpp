@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/HandleTable.h"
 #include "platform/base/WideString.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileObject.h"
@@ -71,9 +72,9 @@ HANDLE OpenMapped(const char* host, const struct stat& hostInfo, DWORD access, D
     if (table.Conflicts(version.id, access, shareMode)) {
         return FailHandle(ERROR_SHARING_VIOLATION);
     }
-    auto* file = new FileObject(-1, std::move(mapping), access);
-    table.Add(version.id, file, access, shareMode);
-    return file;
+    auto file = std::make_unique<FileObject>(-1, std::move(mapping), access);
+    table.Add(version.id, file.get(), access, shareMode);
+    return AddHandle<HANDLE>(std::move(file));
 }
 
 DWORD MappedOpenResult(DWORD disposition)
@@ -174,8 +175,9 @@ HANDLE OpenThroughFile(const ResolvedPath& resolved, DWORD access, DWORD shareMo
     if (created && (flags & FILE_ATTRIBUTE_READONLY) != 0) {
         fchmod(fd, info.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH));
     }
-    auto* file = new FileObject(fd, nullptr, access);
-    table.Add(id, file, access, shareMode);
+    auto object = std::make_unique<FileObject>(fd, nullptr, access);
+    table.Add(id, object.get(), access, shareMode);
+    HANDLE file = AddHandle<HANDLE>(std::move(object));
     SetLastError(static_cast<DWORD>(!created && (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS)
                                         ? ERROR_ALREADY_EXISTS
                                         : ERROR_SUCCESS));
@@ -270,12 +272,11 @@ BOOL FlushFileBuffers(HANDLE file)
 
 BOOL CloseHandle(HANDLE handle)
 {
-    HandleObject* object = HandleAs<HandleObject>(handle);
-    if (object == nullptr || !object->ClosesWithCloseHandle()) {
+    std::uintptr_t value = HandleValueOf(handle);
+    if (!ClosesWithCloseHandle(HandleTable::KindOf(value)) || !HandleTable::Instance().Remove(value)) {
         return Fail(ERROR_INVALID_HANDLE);
     }
-    delete object;
-    return TRUE;
+    return TRUE;  // the object was freed on leaving the table
 }
 
 }  // namespace wce

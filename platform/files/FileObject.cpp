@@ -14,7 +14,7 @@
 namespace wce {
 
 FileObject::FileObject(int fd, std::shared_ptr<const MappedFile> mapping, DWORD access)
-    : m_fd(fd), m_mapping(std::move(mapping)), m_access(access)
+    : HandleObject(kKind), m_fd(fd), m_mapping(std::move(mapping)), m_access(access)
 {
 }
 

@@ -10,6 +10,8 @@ namespace wce {
 
 class FileObject final : public HandleObject {
 public:
+    static constexpr HandleKind kKind = HandleKind::File;
+
     // fd may be -1 when every read is served by mapping; the object owns fd.
     FileObject(int fd, std::shared_ptr<const MappedFile> mapping, DWORD access);
     ~FileObject() override;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/base/CaseFold.h"
+#include "platform/base/HandleTable.h"
 #include "platform/base/WideString.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/HostError.h"
@@ -163,10 +164,10 @@ HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* data)
         Fail(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
-    auto* search = new FileSearch(std::move(entries));
+    auto search = std::make_unique<FileSearch>(std::move(entries));
     search->Next(*data);
     SetLastError(static_cast<DWORD>(ERROR_SUCCESS));
-    return search;
+    return AddHandle<HANDLE>(std::move(search));
 }
 
 BOOL FindNextFile(HANDLE search, WIN32_FIND_DATA* data)
@@ -183,12 +184,10 @@ BOOL FindNextFile(HANDLE search, WIN32_FIND_DATA* data)
 
 BOOL FindClose(HANDLE search)
 {
-    FileSearch* object = HandleAs<FileSearch>(search);
-    if (object == nullptr) {
-        return FALSE;
+    if (!RemoveHandle<FileSearch>(search)) {
+        return Fail(ERROR_INVALID_HANDLE);
     }
-    delete object;
-    return TRUE;
+    return TRUE;  // the search was freed on leaving the table
 }
 
 }  // namespace wce

@@ -13,8 +13,9 @@ namespace wce {
 
 class FileSearch final : public HandleObject {
 public:
-    explicit FileSearch(std::vector<WIN32_FIND_DATA> entries) : m_entries(std::move(entries)) {}
-    bool ClosesWithCloseHandle() const override { return false; }  // FindClose closes it
+    static constexpr HandleKind kKind = HandleKind::FileSearch;  // FindClose closes it
+
+    explicit FileSearch(std::vector<WIN32_FIND_DATA> entries) : HandleObject(kKind), m_entries(std::move(entries)) {}
 
     // False at the end.
     bool Next(WIN32_FIND_DATA& data);

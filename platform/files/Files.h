@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 // Files on device paths ("\My Documents\Nerika.hst"), mapped under the device root with names
 // matched regardless of case. Paths hold at most 259 characters.
 //

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiBitmap.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
@@ -37,14 +37,14 @@ RGBQUAD ToQuad(std::uint32_t color) {
     return RGBQUAD{static_cast<BYTE>(color), static_cast<BYTE>(color >> 8), static_cast<BYTE>(color >> 16), 0};
 }
 
-HBITMAP Register(std::unique_ptr<GdiBitmap> bitmap) { return ObjectTable::Get().Add(std::move(bitmap)); }
+HBITMAP Register(std::unique_ptr<GdiBitmap> bitmap) { return AddHandle<HBITMAP>(std::move(bitmap)); }
 
 }  // namespace
 
-HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {
     GdiLockGuard guard(GdiLock());
-    ObjectTable& table = ObjectTable::Get();
-    if (dc != nullptr && !table.HasDC(dc)) return nullptr;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (handle != nullptr && dc == nullptr) return nullptr;
     // As on the device, a memory DC still holding its first bitmap makes monochrome bitmaps.
     const bool mono = dc != nullptr && dc->IsMemory() && dc->State().bitmap->Pixels().IsMono() &&
                       !dc->State().bitmap->Pixels().HasColorTable();
@@ -65,12 +65,13 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, LPCV
     return Register(std::move(bitmap));
 }
 
-HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+HBITMAP CreateDIBSection(HDC handle, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                          DWORD offset) {
     GdiLockGuard guard(GdiLock());
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
     if (bits != nullptr) *bits = nullptr;
     if (info == nullptr || usage != DIB_RGB_COLORS || section != nullptr || offset != 0) return nullptr;
-    if (dc != nullptr && !ObjectTable::Get().HasDC(dc)) return nullptr;
+    if (handle != nullptr && dc == nullptr) return nullptr;
     const BITMAPINFOHEADER& header = info->bmiHeader;
     if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biPlanes != 1) return nullptr;
     PixelBuffer::Format format;
@@ -100,9 +101,10 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
     return Register(std::move(bitmap));
 }
 
-UINT SetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors) {
+UINT SetDIBColorTable(HDC handle, UINT start, UINT count, const RGBQUAD* colors) {
     GdiLockGuard guard(GdiLock());
-    if (!ObjectTable::Get().HasDC(dc) || !dc->IsMemory() || colors == nullptr) return 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || !dc->IsMemory() || colors == nullptr) return 0;
     PixelBuffer& pixels = dc->State().bitmap->Pixels();
     if (!dc->State().bitmap->IsDibSection() || !pixels.HasColorTable()) return 0;
     UINT done = 0;
@@ -111,9 +113,10 @@ UINT SetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors) {
     return done;
 }
 
-UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors) {
+UINT GetDIBColorTable(HDC handle, UINT start, UINT count, RGBQUAD* colors) {
     GdiLockGuard guard(GdiLock());
-    if (!ObjectTable::Get().HasDC(dc) || !dc->IsMemory() || colors == nullptr) return 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || !dc->IsMemory() || colors == nullptr) return 0;
     const PixelBuffer& pixels = dc->State().bitmap->Pixels();
     if (!dc->State().bitmap->IsDibSection() || !pixels.HasColorTable()) return 0;
     UINT done = 0;

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Bitmaps: device-dependent bitmaps (monochrome or colour, like the screen) and DIB sections
 // whose pixels the caller reads and writes through the bits pointer.
 #include "platform/base/Types.h"

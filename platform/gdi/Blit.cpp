@@ -1,18 +1,16 @@
 #include "platform/gdi/Blit.h"
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/engine/Blitter.h"
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiBitmap.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
 namespace {
 
-bool Live(HDC dc) { return ObjectTable::Get().HasDC(dc); }
-
-Blitter::Source SourceOf(HDC dc) {
+Blitter::Source SourceOf(DeviceContext* dc) {
     Blitter::Source source;
     source.pixels = dc->Target();
     const POINT viewport = dc->State().viewportOrigin;
@@ -23,11 +21,13 @@ Blitter::Source SourceOf(HDC dc) {
     return source;
 }
 
-BOOL Stretch(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+BOOL Stretch(HDC destinationHandle, int x, int y, int width, int height, HDC sourceHandle, int sourceX,
              int sourceY, int sourceWidth, int sourceHeight, DWORD rop, const std::uint32_t* key) {
-    if (!Live(destination)) return FALSE;
+    DeviceContext* destination = FindHandle<DeviceContext>(destinationHandle);
+    if (destination == nullptr) return FALSE;
     const bool needsSource = RopUsesSource(rop) || key != nullptr;
-    if (needsSource && !Live(source)) return FALSE;
+    DeviceContext* source = needsSource ? FindHandle<DeviceContext>(sourceHandle) : nullptr;
+    if (needsSource && source == nullptr) return FALSE;
     Blitter::Source view;
     if (needsSource) view = SourceOf(source);
     return Blitter::Blit(*destination, x, y, width, height, needsSource ? &view : nullptr, sourceX,
@@ -66,12 +66,13 @@ BOOL TransparentImage(HDC destination, int x, int y, int width, int height, HDC 
                    &key);
 }
 
-BOOL TransparentImage(HDC destination, int x, int y, int width, int height, HBITMAP source,
+BOOL TransparentImage(HDC destinationHandle, int x, int y, int width, int height, HBITMAP source,
                       int sourceX, int sourceY, int sourceWidth, int sourceHeight,
                       COLORREF transparent) {
     GdiLockGuard guard(GdiLock());
-    const GdiBitmap* bitmap = ObjectTable::Get().Find<GdiBitmap>(source);
-    if (!Live(destination) || bitmap == nullptr) return FALSE;
+    DeviceContext* destination = FindHandle<DeviceContext>(destinationHandle);
+    const GdiBitmap* bitmap = FindHandle<GdiBitmap>(source);
+    if (destination == nullptr || bitmap == nullptr) return FALSE;
     Blitter::Source view;
     view.pixels = &bitmap->Pixels();
     view.takesDcColors = bitmap->TakesDcColors();

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Block transfers between device contexts. Colour conversion, as on the device:
 // - a DIB section source uses its colour table;
 // - a monochrome device-dependent source paints 0 bits in the destination's text colour and

@@ -2,27 +2,27 @@
 
 #include <cstdlib>
 
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/GdiLock.h"
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiBitmap.h"
 #include "platform/gdi/engine/GdiBrush.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
 HBRUSH CreateSolidBrush(COLORREF color) {
     GdiLockGuard guard(GdiLock());
-    return ObjectTable::Get().Add(std::make_unique<GdiBrush>(GdiBrush::Kind::Solid, color));
+    return AddHandle<HBRUSH>(std::make_unique<GdiBrush>(GdiBrush::Kind::Solid, color));
 }
 
 HBRUSH CreatePatternBrush(HBITMAP bitmap) {
     GdiLockGuard guard(GdiLock());
-    const GdiBitmap* source = ObjectTable::Get().Find<GdiBitmap>(bitmap);
+    const GdiBitmap* source = FindHandle<GdiBitmap>(bitmap);
     if (source == nullptr) return nullptr;
     auto brush = std::make_unique<GdiBrush>(GdiBrush::Kind::Pattern);
     brush->Pattern().CopyFrom(source->Pixels());
-    return ObjectTable::Get().Add(std::move(brush));
+    return AddHandle<HBRUSH>(std::move(brush));
 }
 
 HBRUSH CreateDIBPatternBrushPt(LPCVOID packedDib, UINT usage) {
@@ -46,17 +46,19 @@ HBRUSH CreateDIBPatternBrushPt(LPCVOID packedDib, UINT usage) {
     return brush;
 }
 
-BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* previous) {
+BOOL SetBrushOrgEx(HDC handle, int x, int y, POINT* previous) {
     GdiLockGuard guard(GdiLock());
-    if (!ObjectTable::Get().HasDC(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     if (previous != nullptr) *previous = dc->State().brushOrigin;
     dc->State().brushOrigin = POINT{x, y};
     return TRUE;
 }
 
-BOOL GetBrushOrgEx(HDC dc, POINT* origin) {
+BOOL GetBrushOrgEx(HDC handle, POINT* origin) {
     GdiLockGuard guard(GdiLock());
-    if (!ObjectTable::Get().HasDC(dc) || origin == nullptr) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || origin == nullptr) return FALSE;
     *origin = dc->State().brushOrigin;
     return TRUE;
 }

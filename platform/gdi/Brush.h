@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Brushes: solid colours and patterns. A pattern tiles the device from the DC's brush origin.
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Geometry.h"

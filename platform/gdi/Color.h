@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Colours as the device holds them: COLORREF is 0x00BBGGRR (red in the low byte).
 #include "platform/base/Types.h"
 

@@ -1,13 +1,13 @@
 #include "platform/gdi/DeviceContext.h"
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/Region.h"
-#include "platform/gdi/Surface.h"
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiBitmap.h"
 #include "platform/gdi/engine/GdiRegion.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/internal/GdiLock.h"
+#include "platform/gdi/internal/Surface.h"
 
 namespace wce {
 
@@ -16,14 +16,12 @@ namespace {
 constexpr int kPixelsPerInch = 96;
 constexpr int kMillimetresPerInchTimes10 = 254;
 
-bool Live(HDC dc) { return ObjectTable::Get().HasDC(dc); }
-
 int TypeOfRects(const std::vector<RECT>& rects) {
     if (rects.empty()) return NULLREGION;
     return rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-RECT DeviceRect(HDC dc, int left, int top, int right, int bottom) {
+RECT DeviceRect(const DeviceContext* dc, int left, int top, int right, int bottom) {
     const POINT a = dc->ToDevice(left, top), b = dc->ToDevice(right, bottom);
     return RECT{a.x, a.y, b.x, b.y};
 }
@@ -31,101 +29,113 @@ RECT DeviceRect(HDC dc, int left, int top, int right, int bottom) {
 // The DC's own clip region, or everything when it has none (drawing is cut to the visible
 // area anyway, whatever bitmap is selected later).
 constexpr LONG kEverywhere = 0x3FFFFFFF;
-PixelRegion CurrentClip(HDC dc) {
+PixelRegion CurrentClip(const DeviceContext* dc) {
     if (dc->State().clip) return *dc->State().clip;
     return PixelRegion(RECT{-kEverywhere, -kEverywhere, kEverywhere, kEverywhere});
 }
 
 }  // namespace
 
-HDC CreateCompatibleDC(HDC dc) {
+HDC CreateCompatibleDC(HDC handle) {
     GdiLockGuard guard(GdiLock());
-    if (dc != nullptr && !Live(dc)) return nullptr;
-    auto* memory = new DeviceContext();
-    ObjectTable::Get().AddDC(memory);
-    return memory;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (handle != nullptr && dc == nullptr) return nullptr;
+    return AddHandle<HDC>(std::make_unique<DeviceContext>());
 }
 
-int SaveDC(HDC dc) {
+int SaveDC(HDC handle) {
     GdiLockGuard guard(GdiLock());
-    return Live(dc) ? dc->Save() : 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    return dc != nullptr ? dc->Save() : 0;
 }
 
-BOOL RestoreDC(HDC dc, int savedLevel) {
+BOOL RestoreDC(HDC handle, int savedLevel) {
     GdiLockGuard guard(GdiLock());
-    return Live(dc) && dc->Restore(savedLevel) ? TRUE : FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    return dc != nullptr && dc->Restore(savedLevel) ? TRUE : FALSE;
 }
 
-COLORREF SetTextColor(HDC dc, COLORREF color) {
+COLORREF SetTextColor(HDC handle, COLORREF color) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return CLR_INVALID;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return CLR_INVALID;
     const COLORREF previous = dc->State().textColor;
     dc->State().textColor = color & 0xFFFFFF;
     return previous;
 }
 
-COLORREF GetTextColor(HDC dc) {
+COLORREF GetTextColor(HDC handle) {
     GdiLockGuard guard(GdiLock());
-    return Live(dc) ? dc->State().textColor : CLR_INVALID;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    return dc != nullptr ? dc->State().textColor : CLR_INVALID;
 }
 
-COLORREF SetBkColor(HDC dc, COLORREF color) {
+COLORREF SetBkColor(HDC handle, COLORREF color) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return CLR_INVALID;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return CLR_INVALID;
     const COLORREF previous = dc->State().bkColor;
     dc->State().bkColor = color & 0xFFFFFF;
     return previous;
 }
 
-COLORREF GetBkColor(HDC dc) {
+COLORREF GetBkColor(HDC handle) {
     GdiLockGuard guard(GdiLock());
-    return Live(dc) ? dc->State().bkColor : CLR_INVALID;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    return dc != nullptr ? dc->State().bkColor : CLR_INVALID;
 }
 
-int SetBkMode(HDC dc, int mode) {
+int SetBkMode(HDC handle, int mode) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
     const int previous = dc->State().bkMode;
     dc->State().bkMode = mode;
     return previous;
 }
 
-int GetBkMode(HDC dc) {
+int GetBkMode(HDC handle) {
     GdiLockGuard guard(GdiLock());
-    return Live(dc) ? dc->State().bkMode : 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    return dc != nullptr ? dc->State().bkMode : 0;
 }
 
-int SetROP2(HDC dc, int mode) {
+int SetROP2(HDC handle, int mode) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || mode < R2_BLACK || mode > R2_WHITE) return 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || mode < R2_BLACK || mode > R2_WHITE) return 0;
     const int previous = dc->State().rop2;
     dc->State().rop2 = mode;
     return previous;
 }
 
-int GetROP2(HDC dc) {
+int GetROP2(HDC handle) {
     GdiLockGuard guard(GdiLock());
-    return Live(dc) ? dc->State().rop2 : 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    return dc != nullptr ? dc->State().rop2 : 0;
 }
 
-BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
+BOOL SetViewportOrgEx(HDC handle, int x, int y, POINT* previous) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     if (previous != nullptr) *previous = dc->State().viewportOrigin;
     dc->State().viewportOrigin = POINT{x, y};
     return TRUE;
 }
 
-BOOL GetViewportOrgEx(HDC dc, POINT* origin) {
+BOOL GetViewportOrgEx(HDC handle, POINT* origin) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || origin == nullptr) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || origin == nullptr) return FALSE;
     *origin = dc->State().viewportOrigin;
     return TRUE;
 }
 
-BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous) {
+BOOL OffsetViewportOrgEx(HDC handle, int dx, int dy, POINT* previous) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     POINT& origin = dc->State().viewportOrigin;
     if (previous != nullptr) *previous = origin;
     origin.x += dx;
@@ -133,40 +143,44 @@ BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous) {
     return TRUE;
 }
 
-int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return ERROR;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return ERROR;
     PixelRegion clip = CurrentClip(dc);
     clip.IntersectWith(DeviceRect(dc, left, top, right, bottom));
     dc->SetClip(std::move(clip));
     return TypeOfRects(dc->ClipRects());
 }
 
-int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
+int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return ERROR;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return ERROR;
     PixelRegion clip = CurrentClip(dc);
     clip.Subtract(DeviceRect(dc, left, top, right, bottom));
     dc->SetClip(std::move(clip));
     return TypeOfRects(dc->ClipRects());
 }
 
-int SelectClipRgn(HDC dc, HRGN region) {
+int SelectClipRgn(HDC handle, HRGN region) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return ERROR;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return ERROR;
     if (region == nullptr) {
         dc->SetClip(std::nullopt);
     } else {
-        const GdiRegion* source = ObjectTable::Get().Find<GdiRegion>(region);
+        const GdiRegion* source = FindHandle<GdiRegion>(region);
         if (source == nullptr) return ERROR;
         dc->SetClip(source->Region());
     }
     return TypeOfRects(dc->ClipRects());
 }
 
-int GetClipBox(HDC dc, RECT* box) {
+int GetClipBox(HDC handle, RECT* box) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || box == nullptr) return ERROR;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || box == nullptr) return ERROR;
     const std::vector<RECT>& rects = dc->ClipRects();
     RECT bounds{0, 0, 0, 0};
     for (const RECT& r : rects) UnionRect(&bounds, &bounds, &r);
@@ -176,27 +190,30 @@ int GetClipBox(HDC dc, RECT* box) {
     return TypeOfRects(rects);
 }
 
-int GetClipRgn(HDC dc, HRGN region) {
+int GetClipRgn(HDC handle, HRGN region) {
     GdiLockGuard guard(GdiLock());
-    GdiRegion* target = ObjectTable::Get().Find<GdiRegion>(region);
-    if (!Live(dc) || target == nullptr) return -1;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    GdiRegion* target = FindHandle<GdiRegion>(region);
+    if (dc == nullptr || target == nullptr) return -1;
     if (!dc->State().clip) return 0;
     target->Region() = *dc->State().clip;
     return 1;
 }
 
-BOOL PtVisible(HDC dc, int x, int y) {
+BOOL PtVisible(HDC handle, int x, int y) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     const POINT p = dc->ToDevice(x, y);
     for (const RECT& r : dc->ClipRects())
         if (PtInRect(&r, p)) return TRUE;
     return FALSE;
 }
 
-BOOL RectVisible(HDC dc, const RECT* rect) {
+BOOL RectVisible(HDC handle, const RECT* rect) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || rect == nullptr) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || rect == nullptr) return FALSE;
     const RECT device = DeviceRect(dc, rect->left, rect->top, rect->right, rect->bottom);
     for (const RECT& r : dc->ClipRects()) {
         RECT overlap;
@@ -205,9 +222,10 @@ BOOL RectVisible(HDC dc, const RECT* rect) {
     return FALSE;
 }
 
-int GetDeviceCaps(HDC dc, int index) {
+int GetDeviceCaps(HDC handle, int index) {
     GdiLockGuard guard(GdiLock());
-    if (dc != nullptr && !Live(dc)) return 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (handle != nullptr && dc == nullptr) return 0;
     int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN), bits = 32;
     if (dc != nullptr && dc->IsMemory()) {
         const PixelBuffer& pixels = dc->State().bitmap->Pixels();

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Device contexts: where drawing goes, with the selected objects, colours, modes, origins and
 // clip region. SaveDC/RestoreDC keep all of that. Coordinates are in pixels (one mapping mode);
 // the viewport origin moves logical (0, 0) on the device.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/RasterOperation.h"
 #include "platform/gdi/SystemColors.h"
@@ -12,8 +12,8 @@
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiBrush.h"
 #include "platform/gdi/engine/GdiPen.h"
-#include "platform/gdi/engine/ObjectTable.h"
 #include "platform/gdi/engine/ShapeRasterizer.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
@@ -21,18 +21,16 @@ namespace {
 
 using Span = Blitter::Span;
 
-bool Live(HDC dc) { return ObjectTable::Get().HasDC(dc); }
-
 // FillRect also takes a system colour index + 1 in place of a brush, as the device does.
 GdiBrush* BrushOf(HBRUSH brush) {
     const auto value = reinterpret_cast<std::uintptr_t>(brush);
     const std::uintptr_t index = value & ~static_cast<std::uintptr_t>(SYS_COLOR_INDEX_FLAG);
     if (value != 0 && index <= static_cast<std::uintptr_t>(C_SYS_COLOR_TYPES))
         brush = GetSysColorBrush(static_cast<int>(index - 1));
-    return ObjectTable::Get().Find<GdiBrush>(brush);
+    return FindHandle<GdiBrush>(brush);
 }
 
-RECT Normalized(HDC dc, int left, int top, int right, int bottom) {
+RECT Normalized(DeviceContext* dc, int left, int top, int right, int bottom) {
     const POINT a = dc->ToDevice(std::min(left, right), std::min(top, bottom));
     const POINT b = dc->ToDevice(std::max(left, right), std::max(top, bottom));
     return RECT{a.x, a.y, b.x, b.y};
@@ -45,7 +43,7 @@ std::vector<Span> RectSpans(const RECT& rect) {
 }
 
 // Paints with a brush other than the selected one, leaving the selection as it was.
-void PaintWithBrush(HDC dc, GdiBrush* brush, const std::vector<Span>& spans, std::uint8_t rop) {
+void PaintWithBrush(DeviceContext* dc, GdiBrush* brush, const std::vector<Span>& spans, std::uint8_t rop) {
     DcState& state = dc->State();
     GdiBrush* selected = state.brush;
     state.brush = brush;
@@ -53,25 +51,25 @@ void PaintWithBrush(HDC dc, GdiBrush* brush, const std::vector<Span>& spans, std
     state.brush = selected;
 }
 
-bool HasPen(HDC dc) { return dc->State().pen != nullptr && dc->State().pen->Style() != PS_NULL; }
+bool HasPen(DeviceContext* dc) { return dc->State().pen != nullptr && dc->State().pen->Style() != PS_NULL; }
 
-bool HasBrush(HDC dc) {
+bool HasBrush(DeviceContext* dc) {
     return dc->State().brush != nullptr && dc->State().brush->GetKind() != GdiBrush::Kind::Null;
 }
 
-void PaintPen(HDC dc, const std::vector<Span>& spans) {
+void PaintPen(DeviceContext* dc, const std::vector<Span>& spans) {
     const std::uint32_t color = PixelFromColor(dc->State().pen->Color());
     Blitter::PaintSpans(*dc, spans.data(), spans.size(), &color, ShapeRasterizer::TernaryOfRop2(dc->State().rop2));
 }
 
-void PaintBrush(HDC dc, const std::vector<Span>& spans) {
+void PaintBrush(DeviceContext* dc, const std::vector<Span>& spans) {
     if (!HasBrush(dc)) return;
     Blitter::PaintSpans(*dc, spans.data(), spans.size(), nullptr, ShapeRasterizer::TernaryOfRop2(dc->State().rop2));
 }
 
 // Outline with the pen, inside with the brush; without a pen the shape loses its last column
 // and row, as on the device.
-void PaintShape(HDC dc, RECT rect, int cornerWidth, int cornerHeight) {
+void PaintShape(DeviceContext* dc, RECT rect, int cornerWidth, int cornerHeight) {
     if (!HasPen(dc)) {
         --rect.right;
         --rect.bottom;
@@ -85,7 +83,7 @@ void PaintShape(HDC dc, RECT rect, int cornerWidth, int cornerHeight) {
     PaintPen(dc, outline);
 }
 
-void DrawPenPath(HDC dc, const POINT* points, int count, bool close) {
+void DrawPenPath(DeviceContext* dc, const POINT* points, int count, bool close) {
     if (!HasPen(dc) || count < 2) return;
     const GdiPen& pen = *dc->State().pen;
     std::vector<POINT> pixels;
@@ -99,7 +97,7 @@ void DrawPenPath(HDC dc, const POINT* points, int count, bool close) {
     PaintPen(dc, ShapeRasterizer::SpansOfPoints(pixels));
 }
 
-bool InClip(HDC dc, POINT device) {
+bool InClip(DeviceContext* dc, POINT device) {
     for (const RECT& r : dc->ClipRects())
         if (PtInRect(&r, device)) return true;
     return false;
@@ -107,9 +105,10 @@ bool InClip(HDC dc, POINT device) {
 
 }  // namespace
 
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || rect == nullptr) return 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || rect == nullptr) return 0;
     GdiBrush* fill = BrushOf(brush);
     if (fill == nullptr) return 0;
     const POINT a = dc->ToDevice(rect->left, rect->top), b = dc->ToDevice(rect->right, rect->bottom);
@@ -117,9 +116,10 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     return 1;
 }
 
-int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
+int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || rect == nullptr) return 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || rect == nullptr) return 0;
     GdiBrush* fill = BrushOf(brush);
     if (fill == nullptr) return 0;
     const POINT a = dc->ToDevice(rect->left, rect->top), b = dc->ToDevice(rect->right, rect->bottom);
@@ -130,31 +130,35 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
     return 1;
 }
 
-BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     PaintShape(dc, Normalized(dc, left, top, right, bottom), 0, 0);
     return TRUE;
 }
 
-BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     PaintShape(dc, Normalized(dc, left, top, right, bottom), cornerWidth, cornerHeight);
     return TRUE;
 }
 
-BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
+BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     const RECT rect = Normalized(dc, left, top, right, bottom);
     PaintShape(dc, rect, rect.right - rect.left, rect.bottom - rect.top);
     return TRUE;
 }
 
-BOOL Polygon(HDC dc, const POINT* points, int count) {
+BOOL Polygon(HDC handle, const POINT* points, int count) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || points == nullptr || count < 2) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || points == nullptr || count < 2) return FALSE;
     std::vector<POINT> device(points, points + count);
     for (POINT& p : device) p = dc->ToDevice(p.x, p.y);
     PaintBrush(dc, ShapeRasterizer::Polygon(device.data(), count));
@@ -162,33 +166,37 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
     return TRUE;
 }
 
-BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
+BOOL MoveToEx(HDC handle, int x, int y, POINT* previous) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     if (previous != nullptr) *previous = dc->State().position;
     dc->State().position = POINT{x, y};
     return TRUE;
 }
 
-BOOL LineTo(HDC dc, int x, int y) {
+BOOL LineTo(HDC handle, int x, int y) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     const POINT path[2] = {dc->State().position, POINT{x, y}};
     DrawPenPath(dc, path, 2, false);
     dc->State().position = POINT{x, y};
     return TRUE;
 }
 
-BOOL Polyline(HDC dc, const POINT* points, int count) {
+BOOL Polyline(HDC handle, const POINT* points, int count) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || points == nullptr || count < 2) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || points == nullptr || count < 2) return FALSE;
     DrawPenPath(dc, points, count, false);
     return TRUE;
 }
 
-COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
+COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return CLR_INVALID;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return CLR_INVALID;
     const POINT device = dc->ToDevice(x, y);
     if (!InClip(dc, device)) return CLR_INVALID;
     PixelBuffer* target = dc->Target();
@@ -198,18 +206,20 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
     return ColorFromPixel(stored);
 }
 
-COLORREF GetPixel(HDC dc, int x, int y) {
+COLORREF GetPixel(HDC handle, int x, int y) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return CLR_INVALID;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return CLR_INVALID;
     const POINT device = dc->ToDevice(x, y);
     if (!InClip(dc, device)) return CLR_INVALID;
     const POINT offset = dc->TargetOffset();
     return ColorFromPixel(dc->Target()->ReadPixel(device.x + offset.x, device.y + offset.y));
 }
 
-BOOL DrawFocusRect(HDC dc, const RECT* rect) {
+BOOL DrawFocusRect(HDC handle, const RECT* rect) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || rect == nullptr) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || rect == nullptr) return FALSE;
     const POINT a = dc->ToDevice(rect->left, rect->top), b = dc->ToDevice(rect->right, rect->bottom);
     if (a.x >= b.x || a.y >= b.y) return TRUE;
     std::vector<POINT> dots;

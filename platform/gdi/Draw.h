@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Pixels, lines and filled shapes. Shapes are outlined with the selected pen and filled with
 // the selected brush; right and bottom edges are exclusive, as on the device.
 #include "platform/gdi/Color.h"

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiFont.h"
-#include "platform/gdi/engine/ObjectTable.h"
 #include "platform/gdi/engine/TextRenderer.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
 namespace {
 
-GdiFont* FontOf(HDC dc) {
-    if (!ObjectTable::Get().HasDC(dc)) return nullptr;
-    return dc->State().font;
+GdiFont* FontOf(HDC handle) {
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    return dc != nullptr ? dc->State().font : nullptr;
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ HFONT CreateFontIndirect(const LOGFONT* font) {
     if (font == nullptr) return nullptr;
     auto made = std::make_unique<GdiFont>(*font);
     if (!made->HasFace()) return nullptr;
-    return ObjectTable::Get().Add(std::move(made));
+    return AddHandle<HFONT>(std::move(made));
 }
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
@@ -66,7 +66,7 @@ BOOL GetTextExtentExPoint(HDC dc, LPCWSTR text, int count, int maxExtent, int* f
 
 const char* GetFontFilePath(HFONT font) {
     GdiLockGuard guard(GdiLock());
-    const GdiFont* found = ObjectTable::Get().Find<GdiFont>(font);
+    const GdiFont* found = FindHandle<GdiFont>(font);
     return found != nullptr ? found->FilePath().c_str() : "";
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Fonts. Every face is drawn with DejaVu Sans (DejaVu Sans Mono for fixed-pitch and Courier
 // faces) through FreeType; the system font is DejaVu Sans of 11 pixels em, 13 pixels high.
 #include "platform/gdi/Geometry.h"

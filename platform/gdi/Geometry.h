@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Points, sizes and rectangles. A RECT includes its left and top edges, not its right and bottom.
 #include "platform/base/Types.h"
 

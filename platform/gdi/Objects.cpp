@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Font.h"
-#include "platform/gdi/GdiLock.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiBitmap.h"
@@ -14,7 +14,8 @@
 #include "platform/gdi/engine/GdiFont.h"
 #include "platform/gdi/engine/GdiPen.h"
 #include "platform/gdi/engine/GdiRegion.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/engine/StockObjects.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
@@ -64,19 +65,19 @@ int DescribePen(const GdiPen& pen, int size, LPVOID buffer) {
 
 HGDIOBJ GetStockObject(int object) {
     GdiLockGuard guard(GdiLock());
-    return ObjectTable::Get().Stock(object);
+    return HandleOf<HGDIOBJ>(StockObjects::Instance().Stock(object));
 }
 
-HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     GdiLockGuard guard(GdiLock());
-    ObjectTable& table = ObjectTable::Get();
-    if (!table.HasDC(dc)) return nullptr;
-    if (auto* bitmap = table.Find<GdiBitmap>(object)) return dc->SelectBitmap(bitmap);
-    if (auto* brush = table.Find<GdiBrush>(object)) return dc->SelectBrush(brush);
-    if (auto* pen = table.Find<GdiPen>(object)) return dc->SelectPen(pen);
-    if (auto* font = table.Find<GdiFont>(object)) return dc->SelectFont(font);
-    if (table.Find<GdiRegion>(object) != nullptr) {
-        const int type = SelectClipRgn(dc, static_cast<HRGN>(object));
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return nullptr;
+    if (auto* bitmap = FindHandle<GdiBitmap>(object)) return HandleOf<HGDIOBJ>(dc->SelectBitmap(bitmap));
+    if (auto* brush = FindHandle<GdiBrush>(object)) return HandleOf<HGDIOBJ>(dc->SelectBrush(brush));
+    if (auto* pen = FindHandle<GdiPen>(object)) return HandleOf<HGDIOBJ>(dc->SelectPen(pen));
+    if (auto* font = FindHandle<GdiFont>(object)) return HandleOf<HGDIOBJ>(dc->SelectFont(font));
+    if (FindHandle<GdiRegion>(object) != nullptr) {
+        const int type = SelectClipRgn(handle, static_cast<HRGN>(object));
         return reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(type));
     }
     return nullptr;
@@ -95,44 +96,46 @@ HFONT SelectObject(HDC dc, HFONT font) {
 
 BOOL DeleteObject(HGDIOBJ object) {
     GdiLockGuard guard(GdiLock());
-    return ObjectTable::Get().Delete(object) ? TRUE : FALSE;
+    const GdiObject* found = FindGdiObject(object);
+    if (found == nullptr) return FALSE;
+    if (found->IsStock()) return TRUE;
+    if (found->IsSelected()) return FALSE;
+    HandleTable::Instance().Remove(HandleValueOf(object));  // frees the object
+    return TRUE;
 }
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
     GdiLockGuard guard(GdiLock());
-    ObjectTable& table = ObjectTable::Get();
-    if (auto* bitmap = table.Find<GdiBitmap>(object)) return DescribeBitmap(*bitmap, size, buffer);
-    if (auto* font = table.Find<GdiFont>(object)) return Describe(font->LogFont(), size, buffer);
-    if (auto* brush = table.Find<GdiBrush>(object)) return DescribeBrush(*brush, size, buffer);
-    if (auto* pen = table.Find<GdiPen>(object)) return DescribePen(*pen, size, buffer);
+    if (auto* bitmap = FindHandle<GdiBitmap>(object)) return DescribeBitmap(*bitmap, size, buffer);
+    if (auto* font = FindHandle<GdiFont>(object)) return Describe(font->LogFont(), size, buffer);
+    if (auto* brush = FindHandle<GdiBrush>(object)) return DescribeBrush(*brush, size, buffer);
+    if (auto* pen = FindHandle<GdiPen>(object)) return DescribePen(*pen, size, buffer);
     return 0;
 }
 
 UINT GetObjectType(HGDIOBJ object) {
     GdiLockGuard guard(GdiLock());
-    return ObjectTable::Get().TypeOf(object);
+    const GdiObject* found = FindGdiObject(object);
+    return found != nullptr ? found->ObjectType() : 0;
 }
 
-HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
+HGDIOBJ GetCurrentObject(HDC handle, UINT type) {
     GdiLockGuard guard(GdiLock());
-    if (!ObjectTable::Get().HasDC(dc)) return nullptr;
+    const DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return nullptr;
     const DcState& state = dc->State();
     switch (type) {
-        case OBJ_BITMAP: return state.bitmap;
-        case OBJ_BRUSH: return state.brush;
-        case OBJ_PEN: return state.pen;
-        case OBJ_FONT: return state.font;
+        case OBJ_BITMAP: return HandleOf<HGDIOBJ>(state.bitmap);
+        case OBJ_BRUSH: return HandleOf<HGDIOBJ>(state.brush);
+        case OBJ_PEN: return HandleOf<HGDIOBJ>(state.pen);
+        case OBJ_FONT: return HandleOf<HGDIOBJ>(state.font);
         default: return nullptr;
     }
 }
 
 BOOL DeleteDC(HDC dc) {
     GdiLockGuard guard(GdiLock());
-    ObjectTable& table = ObjectTable::Get();
-    if (!table.HasDC(dc)) return FALSE;
-    table.RemoveDC(dc);
-    delete dc;
-    return TRUE;
+    return RemoveHandle<DeviceContext>(dc) ? TRUE : FALSE;  // frees the DC and its selections
 }
 
 }  // namespace wce

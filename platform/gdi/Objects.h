@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Drawing objects and their handles: bitmaps, brushes, pens, fonts and regions. An object is
 // freed by DeleteObject, except while it is selected into a device context (DeleteObject then
 // fails and the object stays) and except stock objects, which are never freed.
@@ -18,78 +19,27 @@ inline constexpr UINT OBJ_BITMAP = 7;
 inline constexpr UINT OBJ_REGION = 8;
 inline constexpr UINT OBJ_MEMDC = 10;
 
-class ObjectTable;
-class GdiBitmap;
-class GdiBrush;
-class GdiPen;
-class GdiFont;
-class GdiRegion;
-
-// What the handles point at. The renderer derives the real objects from these, one class for
-// each kind (so a checked handle of that kind is that class); callers only pass the pointers
-// around.
-struct GdiObject {
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    virtual ~GdiObject() = default;
-
-    UINT ObjectType() const { return type_; }
-
-protected:
-    explicit GdiObject(UINT type) : type_(type) {}
-
-private:
-    friend class ObjectTable;
-    UINT type_;
-    // Kept by the object table, so that selecting needs no look-up.
-    bool stock_ = false;
-    int selections_ = 0;
-    std::size_t slot_ = 0;
+// Handle types. A handle's value is an index and a generation in the layer's handle table,
+// never an address, so a deleted object's handle never names a new one. The tags are never
+// objects: they give each kind its own type, and a bitmap, brush, pen, font or region handle
+// converts to HGDIOBJ as on the device.
+struct GdiObjectTag {
+    GdiObjectTag() = delete;
 };
-struct BitmapObject : GdiObject {
-    static constexpr UINT kObjectType = OBJ_BITMAP;
+struct BitmapTag : GdiObjectTag {};
+struct BrushTag : GdiObjectTag {};
+struct PenTag : GdiObjectTag {};
+struct FontTag : GdiObjectTag {};
+struct RegionTag : GdiObjectTag {};
+struct DcTag;
 
-private:
-    friend class GdiBitmap;
-    BitmapObject() : GdiObject(kObjectType) {}
-};
-struct BrushObject : GdiObject {
-    static constexpr UINT kObjectType = OBJ_BRUSH;
-
-private:
-    friend class GdiBrush;
-    BrushObject() : GdiObject(kObjectType) {}
-};
-struct PenObject : GdiObject {
-    static constexpr UINT kObjectType = OBJ_PEN;
-
-private:
-    friend class GdiPen;
-    PenObject() : GdiObject(kObjectType) {}
-};
-struct FontObject : GdiObject {
-    static constexpr UINT kObjectType = OBJ_FONT;
-
-private:
-    friend class GdiFont;
-    FontObject() : GdiObject(kObjectType) {}
-};
-struct RegionObject : GdiObject {
-    static constexpr UINT kObjectType = OBJ_REGION;
-
-private:
-    friend class GdiRegion;
-    RegionObject() : GdiObject(kObjectType) {}
-};
-struct DeviceContext;
-
-using HGDIOBJ = GdiObject*;
-using HBITMAP = BitmapObject*;
-using HBRUSH = BrushObject*;
-using HPEN = PenObject*;
-using HFONT = FontObject*;
-using HRGN = RegionObject*;
-using HDC = DeviceContext*;
+using HGDIOBJ = GdiObjectTag*;
+using HBITMAP = BitmapTag*;
+using HBRUSH = BrushTag*;
+using HPEN = PenTag*;
+using HFONT = FontTag*;
+using HRGN = RegionTag*;
+using HDC = DcTag*;
 
 // Stock objects.
 inline constexpr int WHITE_BRUSH = 0;
@@ -126,20 +76,20 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 
 // Owners for objects and memory device contexts, so that every handle is released once.
 struct DeleteObjectDeleter {
-    void operator()(GdiObject* object) const { DeleteObject(object); }
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
 };
-template <class Object>
-using UniqueGdiObject = std::unique_ptr<Object, DeleteObjectDeleter>;
-using UniqueBitmap = UniqueGdiObject<BitmapObject>;
-using UniqueBrush = UniqueGdiObject<BrushObject>;
-using UniquePen = UniqueGdiObject<PenObject>;
-using UniqueFont = UniqueGdiObject<FontObject>;
-using UniqueRegion = UniqueGdiObject<RegionObject>;
+template <class Tag>
+using UniqueGdiObject = std::unique_ptr<Tag, DeleteObjectDeleter>;
+using UniqueBitmap = UniqueGdiObject<BitmapTag>;
+using UniqueBrush = UniqueGdiObject<BrushTag>;
+using UniquePen = UniqueGdiObject<PenTag>;
+using UniqueFont = UniqueGdiObject<FontTag>;
+using UniqueRegion = UniqueGdiObject<RegionTag>;
 
 BOOL DeleteDC(HDC dc);
 struct DeleteDCDeleter {
-    void operator()(DeviceContext* dc) const { DeleteDC(dc); }
+    void operator()(HDC dc) const { DeleteDC(dc); }
 };
-using UniqueDC = std::unique_ptr<DeviceContext, DeleteDCDeleter>;
+using UniqueDC = std::unique_ptr<DcTag, DeleteDCDeleter>;
 
 }  // namespace wce

@@ -1,15 +1,15 @@
 #include "platform/gdi/Pen.h"
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/engine/GdiPen.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
 HPEN CreatePen(int style, int width, COLORREF color) {
     GdiLockGuard guard(GdiLock());
     if (style != PS_SOLID && style != PS_DASH && style != PS_NULL) return nullptr;
-    return ObjectTable::Get().Add(std::make_unique<GdiPen>(style, width, color));
+    return AddHandle<HPEN>(std::make_unique<GdiPen>(style, width, color));
 }
 
 HPEN CreatePenIndirect(const LOGPEN* pen) {

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Pens for lines and the outlines of shapes.
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Geometry.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Ternary raster operations: how a blit combines pattern (P, the DC's brush), source (S) and
 // destination (D) bit by bit. Bits 16-23 of a code are its truth table: bit (4P + 2S + D) of
 // that byte is the result for those three input bits. The low word is the device's operation

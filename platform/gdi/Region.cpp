@@ -1,21 +1,21 @@
 #include "platform/gdi/Region.h"
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/engine/GdiRegion.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
 namespace {
 PixelRegion* Live(HRGN region) {
-    GdiRegion* found = ObjectTable::Get().Find<GdiRegion>(region);
+    GdiRegion* found = FindHandle<GdiRegion>(region);
     return found != nullptr ? &found->Region() : nullptr;
 }
 }  // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
-    return ObjectTable::Get().Add(std::make_unique<GdiRegion>(RECT{left, top, right, bottom}));
+    return AddHandle<HRGN>(std::make_unique<GdiRegion>(RECT{left, top, right, bottom}));
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect) {

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Regions: sets of pixels made of rectangles, for clipping and for window update areas.
 #include "platform/gdi/Geometry.h"
 #include "platform/gdi/Objects.h"

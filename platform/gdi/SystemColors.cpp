@@ -2,8 +2,10 @@
 
 #include <array>
 
-#include "platform/gdi/GdiLock.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/base/HandleTable.h"
+#include "platform/gdi/engine/GdiBrush.h"
+#include "platform/gdi/engine/StockObjects.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
@@ -64,8 +66,9 @@ HBRUSH GetSysColorBrush(int index) {
     GdiLockGuard guard(GdiLock());
     const int position = Position(index);
     if (position < 0) return nullptr;
-    GdiObject* brush = ObjectTable::Get().SystemColorBrush(position, Scheme()[static_cast<std::size_t>(position)]);
-    return static_cast<HBRUSH>(static_cast<BrushObject*>(brush));
+    const GdiBrush* brush =
+        StockObjects::Instance().SystemColorBrush(position, Scheme()[static_cast<std::size_t>(position)]);
+    return HandleOf<HBRUSH>(brush);
 }
 
 BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors) {

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // System colours of the device's default scheme. As on the device, each index carries
 // SYS_COLOR_INDEX_FLAG; GetSysColor and GetSysColorBrush accept an index with or without it.
 #include "platform/gdi/Color.h"

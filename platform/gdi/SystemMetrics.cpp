@@ -1,6 +1,6 @@
 #include "platform/gdi/SystemMetrics.h"
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // System metrics of the device at its current screen size (240 x 320 unless the host sets
 // another with SetScreenSize).
 #include "platform/base/Types.h"

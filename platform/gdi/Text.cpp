@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/GdiLock.h"
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiFont.h"
-#include "platform/gdi/engine/ObjectTable.h"
 #include "platform/gdi/engine/TextLayout.h"
 #include "platform/gdi/engine/TextRenderer.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
 namespace {
 
-bool Live(HDC dc) { return ObjectTable::Get().HasDC(dc); }
-
-RECT DeviceRect(HDC dc, const RECT& rect) {
+RECT DeviceRect(DeviceContext* dc, const RECT& rect) {
     const POINT a = dc->ToDevice(rect.left, rect.top), b = dc->ToDevice(rect.right, rect.bottom);
     return RECT{a.x, a.y, b.x, b.y};
 }
@@ -28,7 +26,7 @@ int Sum(const int* values, std::size_t count) {
 }
 
 // Draws one run with its top-left at device (x, top), filling its cell in opaque mode.
-void DrawRun(HDC dc, GdiFont& font, int x, int top, const std::u32string& text, const int* advances, int width,
+void DrawRun(DeviceContext* dc, GdiFont& font, int x, int top, const std::u32string& text, const int* advances, int width,
              const RECT* limit, const std::vector<std::size_t>& underline) {
     const DcState& state = dc->State();
     if (state.bkMode == OPAQUE)
@@ -39,23 +37,26 @@ void DrawRun(HDC dc, GdiFont& font, int x, int top, const std::u32string& text, 
 
 }  // namespace
 
-UINT SetTextAlign(HDC dc, UINT align) {
+UINT SetTextAlign(HDC handle, UINT align) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc)) return 0xFFFFFFFF;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return 0xFFFFFFFF;
     const UINT previous = dc->State().textAlign;
     dc->State().textAlign = align;
     return previous;
 }
 
-UINT GetTextAlign(HDC dc) {
+UINT GetTextAlign(HDC handle) {
     GdiLockGuard guard(GdiLock());
-    return Live(dc) ? dc->State().textAlign : 0xFFFFFFFF;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    return dc != nullptr ? dc->State().textAlign : 0xFFFFFFFF;
 }
 
-BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
                 const int* advances) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || (text == nullptr && count > 0)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || (text == nullptr && count > 0)) return FALSE;
     GdiFont& font = *dc->State().font;
     DcState& state = dc->State();
     const std::u32string decoded = TextRenderer::Decode(text, static_cast<int>(count));
@@ -97,9 +98,10 @@ BOOL TextOut(HDC dc, int x, int y, LPCWSTR text, int count) {
     return ExtTextOut(dc, x, y, 0, nullptr, text, static_cast<UINT>(count), nullptr);
 }
 
-int DrawText(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
+int DrawText(HDC handle, LPCWSTR text, int count, RECT* rect, UINT format) {
     GdiLockGuard guard(GdiLock());
-    if (!Live(dc) || rect == nullptr || (text == nullptr && count != 0)) return 0;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || rect == nullptr || (text == nullptr && count != 0)) return 0;
     GdiFont& font = *dc->State().font;
     const TEXTMETRIC& metrics = font.Metrics();
     const int lineHeight = metrics.tmHeight + ((format & DT_EXTERNALLEADING) ? metrics.tmExternalLeading : 0);

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/gdi/Gdi.h).
 // Drawing text in the DC's font, text colour and background (mode and colour).
 #include "platform/gdi/Geometry.h"
 #include "platform/gdi/Objects.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 // The registry of the current user. The tree is kept in one text file in the device root
 // ("registry.txt", format in platform/registry/RegistryFile.h), read on first use and again when
 // another process has replaced it, and rewritten atomically after every change. A damaged file

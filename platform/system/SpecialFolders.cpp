@@ -1,3 +1,4 @@
+#include "platform/base/HandleTable.h"
 #include "platform/base/WideString.h"
 #include "platform/files/FileSearch.h"
 #include "platform/files/HostError.h"
@@ -58,9 +59,9 @@ HANDLE FindFirstFlashCard(WIN32_FIND_DATA* data)
         Fail(ERROR_NO_MORE_FILES);
         return INVALID_HANDLE_VALUE;
     }
-    auto* search = new FileSearch(std::move(entries));
+    auto search = std::make_unique<FileSearch>(std::move(entries));
     search->Next(*data);
-    return search;
+    return AddHandle<HANDLE>(std::move(search));
 }
 
 BOOL FindNextFlashCard(HANDLE search, WIN32_FIND_DATA* data)

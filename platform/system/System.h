@@ -1,4 +1,5 @@
 #pragma once
+// Public device API (platform/Windows.h).
 // The device itself: its root folder on the host, special folders and storage cards.
 #include <filesystem>
 #include <string>

@@ -6,6 +6,7 @@
 #include "core/CFileHandle.h"
 #include "core/CRegistryKey.h"
 #include "core/DataFiles.h"
+#include "core/FileChecks.h"
 #include "core/SearchFolders.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"

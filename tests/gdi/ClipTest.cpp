@@ -1,6 +1,6 @@
 // Clipping narrows what a DC may draw; the clip box reports it; DCs over a surface draw only
 // inside their visible area.
-#include "platform/gdi/Surface.h"
+#include "platform/gdi/internal/Surface.h"
 #include "tests/gdi/GdiTestSupport.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/internal/ScopedSelect.h"
 #include "tests/support/DibCanvas.h"
 
 namespace gdi_test {

@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/gdi/internal/GdiLock.h"
 #include "tests/gdi/GdiTestSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/gdi/Surface.h"
+#include "platform/gdi/internal/Surface.h"
 #include "tests/gdi/GdiTestSupport.h"
 
 namespace {

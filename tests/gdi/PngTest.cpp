@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/Png.h"
+#include "platform/gdi/internal/Png.h"
 #include "tests/gdi/GdiTestSupport.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "kanji/format/JisKanji.h"
-#include "platform/gdi/Png.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/gdi/internal/Png.h"
 #include "platform/system/System.h"
 #include "render/CEUCTextBlitter.h"
 #include "render/CHBFBitmapFont.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/CRegistryKey.h"
-#include "core/DataFiles.h"
+#include "core/FileChecks.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
 #include "words/format/WordDicFormat.h"

@@ -7,6 +7,7 @@
 
 #include "core/CRegistryKey.h"
 #include "core/DataFiles.h"
+#include "core/FileChecks.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
 #include "tools/nerika-install/CheckReport.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // The pixel work behind blits, pattern fills and shape fills: clipping to the destination DC,
 // converting source colours to the destination's, and combining pattern, source and
 // destination with a ternary raster operation.

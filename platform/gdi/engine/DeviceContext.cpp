@@ -7,7 +7,7 @@
 #include "platform/gdi/engine/GdiBrush.h"
 #include "platform/gdi/engine/GdiFont.h"
 #include "platform/gdi/engine/GdiPen.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/engine/StockObjects.h"
 
 namespace wce {
 
@@ -19,11 +19,11 @@ int Wrap(int value, int size) {
 }
 
 void RetainObject(GdiObject* object) {
-    if (object != nullptr) ObjectTable::AddSelection(object);
+    if (object != nullptr) object->AddSelection();
 }
 
 void ReleaseObject(GdiObject* object) {
-    if (object != nullptr) ObjectTable::RemoveSelection(object);
+    if (object != nullptr) object->RemoveSelection();
 }
 
 // Puts object into a state slot, keeping the selection counts, and returns what was there.
@@ -38,21 +38,21 @@ T* ReplaceSelected(T*& slot, T* object) {
 
 }  // namespace
 
-DeviceContext::DeviceContext() {
-    ObjectTable& table = ObjectTable::Get();
-    state_.bitmap = static_cast<GdiBitmap*>(table.StockBitmap());
-    state_.brush = static_cast<GdiBrush*>(table.Stock(WHITE_BRUSH));
-    state_.pen = static_cast<GdiPen*>(table.Stock(BLACK_PEN));
-    state_.font = static_cast<GdiFont*>(table.Stock(SYSTEM_FONT));
+DeviceContext::DeviceContext() : HandleObject(kKind) {
+    StockObjects& stock = StockObjects::Instance();
+    state_.bitmap = stock.MonoBitmap();
+    state_.brush = static_cast<GdiBrush*>(stock.Stock(WHITE_BRUSH));
+    state_.pen = static_cast<GdiPen*>(stock.Stock(BLACK_PEN));
+    state_.font = static_cast<GdiFont*>(stock.Stock(SYSTEM_FONT));
     Retain(state_);
 }
 
 DeviceContext::DeviceContext(Surface* surface, POINT origin, const PixelRegion* visible)
-    : surface_(surface), surfaceOrigin_(origin) {
-    ObjectTable& table = ObjectTable::Get();
-    state_.brush = static_cast<GdiBrush*>(table.Stock(WHITE_BRUSH));
-    state_.pen = static_cast<GdiPen*>(table.Stock(BLACK_PEN));
-    state_.font = static_cast<GdiFont*>(table.Stock(SYSTEM_FONT));
+    : HandleObject(kKind), surface_(surface), surfaceOrigin_(origin) {
+    StockObjects& stock = StockObjects::Instance();
+    state_.brush = static_cast<GdiBrush*>(stock.Stock(WHITE_BRUSH));
+    state_.pen = static_cast<GdiPen*>(stock.Stock(BLACK_PEN));
+    state_.font = static_cast<GdiFont*>(stock.Stock(SYSTEM_FONT));
     if (visible != nullptr) surfaceVisible_ = *visible;
     Retain(state_);
 }
@@ -69,7 +69,7 @@ DeviceContext::~DeviceContext() {
 void DeviceContext::Retain(const DcState& state) {
     if (state.bitmap != nullptr) {
         RetainObject(state.bitmap);
-        if (!ObjectTable::IsStock(state.bitmap)) state.bitmap->SetSelectedInto(this);
+        if (!state.bitmap->IsStock()) state.bitmap->SetSelectedInto(this);
     }
     RetainObject(state.brush);
     RetainObject(state.pen);
@@ -92,7 +92,7 @@ void DeviceContext::Release(const DcState& state) {
 
 GdiBitmap* DeviceContext::SelectBitmap(GdiBitmap* bitmap) {
     if (!IsMemory() || bitmap == nullptr) return nullptr;
-    const bool stock = ObjectTable::IsStock(bitmap);
+    const bool stock = bitmap->IsStock();
     // A bitmap can be selected into one DC at a time, as on the device.
     if (!stock && bitmap->SelectedInto() != nullptr && bitmap->SelectedInto() != this) return nullptr;
     GdiBitmap* previous = state_.bitmap;
@@ -132,7 +132,7 @@ bool DeviceContext::Restore(int level) {
         const DcState old = state_;
         state_ = restored;
         Release(old);
-        if (state_.bitmap != nullptr && !ObjectTable::IsStock(state_.bitmap))
+        if (state_.bitmap != nullptr && !state_.bitmap->IsStock())
             state_.bitmap->SetSelectedInto(this);
     }
     clipDirty_ = true;

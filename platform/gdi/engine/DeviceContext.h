@@ -1,16 +1,18 @@
 #pragma once
+// Internal to the drawing layer.
 // A device context: its target pixels (a memory bitmap or part of a host surface), the drawing
 // state that SaveDC/RestoreDC keep, and the clip rectangles that drawing is cut to.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "platform/base/HandleObject.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Geometry.h"
 #include "platform/gdi/Objects.h"
-#include "platform/gdi/Surface.h"
-#include "platform/gdi/engine/PixelRegion.h"
 #include "platform/gdi/engine/PixelBuffer.h"
+#include "platform/gdi/engine/PixelRegion.h"
+#include "platform/gdi/internal/Surface.h"
 
 namespace wce {
 
@@ -35,21 +37,21 @@ struct DcState {
     std::optional<PixelRegion> clip;  // device coordinates; none = the whole visible area
 };
 
-struct DeviceContext {
+struct DeviceContext final : public HandleObject {
 public:
+    static constexpr HandleKind kKind = HandleKind::DeviceContext;
+
     // A memory DC with the stock objects selected.
     DeviceContext();
     // A DC drawing on part of a surface.
     DeviceContext(Surface* surface, POINT origin, const PixelRegion* visible);
-    ~DeviceContext();
-    DeviceContext(const DeviceContext&) = delete;
-    DeviceContext& operator=(const DeviceContext&) = delete;
+    ~DeviceContext() override;
 
     bool IsMemory() const { return surface_ == nullptr; }
     DcState& State() { return state_; }
     const DcState& State() const { return state_; }
 
-    // Selection keeps the selection counts of the object table; each returns the previous one
+    // Selection keeps the objects' selection counts; each returns the previous one
     // (null if the new one cannot be selected).
     GdiBitmap* SelectBitmap(GdiBitmap* bitmap);
     GdiBrush* SelectBrush(GdiBrush* brush);

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // The FreeType library and the font files behind every font: DejaVu Sans (and Sans Mono) from
 // the host's font folders.
 #include <string>

@@ -1,13 +1,18 @@
 #pragma once
+// Internal to the drawing layer.
 // A bitmap: its pixels, whether it is a DIB section, and the one DC it is selected into.
-#include "platform/gdi/Objects.h"
+#include "platform/gdi/engine/GdiObject.h"
 #include "platform/gdi/engine/PixelBuffer.h"
 
 namespace wce {
 
-class GdiBitmap : public BitmapObject {
+struct DeviceContext;
+
+class GdiBitmap final : public GdiObject {
 public:
-    GdiBitmap(bool dibSection) : dibSection_(dibSection) {}
+    static constexpr HandleKind kKind = HandleKind::Bitmap;
+
+    explicit GdiBitmap(bool dibSection) : GdiObject(kKind), dibSection_(dibSection) {}
 
     PixelBuffer& Pixels() { return pixels_; }
     const PixelBuffer& Pixels() const { return pixels_; }

@@ -40,7 +40,7 @@ LOGFONT GdiFont::SystemLogFont() {
     return font;
 }
 
-GdiFont::GdiFont(const LOGFONT& font) : logFont_(font) {
+GdiFont::GdiFont(const LOGFONT& font) : GdiObject(kKind), logFont_(font) {
     antialiased_ = font.lfQuality == ANTIALIASED_QUALITY || font.lfQuality == CLEARTYPE_QUALITY;
     SetUpFace();
     ComputeMetrics();

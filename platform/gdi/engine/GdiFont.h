@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // A font made from a LOGFONT: a FreeType face at the font's size, its metrics, and the glyphs
 // rendered so far (each character is rendered once).
 #include <array>
@@ -12,12 +13,14 @@
 #include FT_FREETYPE_H
 
 #include "platform/gdi/Font.h"
-#include "platform/gdi/Objects.h"
+#include "platform/gdi/engine/GdiObject.h"
 
 namespace wce {
 
-class GdiFont : public FontObject {
+class GdiFont final : public GdiObject {
 public:
+    static constexpr HandleKind kKind = HandleKind::Font;
+
     struct Glyph {
         int left = 0;    // from the pen position to the first column
         int top = 0;     // rows above the baseline

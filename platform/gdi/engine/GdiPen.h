@@ -1,14 +1,17 @@
 #pragma once
+// Internal to the drawing layer.
 // A pen: style, width and colour.
 #include "platform/gdi/Color.h"
-#include "platform/gdi/Objects.h"
+#include "platform/gdi/engine/GdiObject.h"
 
 namespace wce {
 
-class GdiPen : public PenObject {
+class GdiPen final : public GdiObject {
 public:
+    static constexpr HandleKind kKind = HandleKind::Pen;
+
     GdiPen(int style, int width, COLORREF color)
-        : style_(style), width_(width < 1 ? 1 : width), color_(color & 0xFFFFFF) {}
+        : GdiObject(kKind), style_(style), width_(width < 1 ? 1 : width), color_(color & 0xFFFFFF) {}
 
     int Style() const { return style_; }
     int Width() const { return width_; }

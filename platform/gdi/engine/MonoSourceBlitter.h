@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // Blits from a one-bit source (a glyph image, a mask) onto a 32-bit target: the bits are turned
 // straight into the source's two colours and combined with the destination row in place, with
 // no row of colours in between and no per-pixel walk through the truth table.

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // The pixels of a bitmap or surface in one of the device's formats. Rows are addressed top
 // first whatever their order in memory. Colours cross this class as 0x00RRGGBB.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // A region as y-bands of sorted, non-overlapping x-runs: one canonical form for each set of
 // pixels, so equal regions compare equal.
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // Turns shapes into the spans of pixels they cover (device coordinates): rounded rectangles
 // and ellipses, polygons, lines drawn with a pen, and the outline and inside of a span set.
 #include <cstdint>

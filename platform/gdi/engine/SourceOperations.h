@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // The raster operations that combine only source and destination, one function object each:
 // result = operation(source, destination), colours as 0x00RRGGBB. The row combiner and the
 // one-bit source blitter both apply these, so the two give the same pixels.

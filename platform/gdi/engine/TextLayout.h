@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // Formats text into lines as DrawText does: prefix characters, line ends, tab expansion, word
 // breaking and end ellipses.
 #include <string>

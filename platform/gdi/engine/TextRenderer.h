@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer.
 // Draws runs of text: glyphs of a font in one colour at a pen position and baseline, cut to the
 // DC's clip rectangles and, if given, to a limit rectangle (device coordinates).
 #include <cstdint>

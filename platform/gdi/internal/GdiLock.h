@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer (its back ends and the test driver include it too).
 // One lock guards all drawing, because a worker thread paints too. Every drawing function takes
 // it; the window layer holds it around a whole paint or a screen update. It is recursive.
 #include <mutex>

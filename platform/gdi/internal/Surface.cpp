@@ -1,11 +1,11 @@
-#include "platform/gdi/Surface.h"
+#include "platform/gdi/internal/Surface.h"
 
 #include <algorithm>
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiRegion.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
@@ -30,20 +30,17 @@ void Surface::Resize(int width, int height) {
 HDC CreateDCForSurface(Surface* surface, POINT origin, HRGN visible) {
     GdiLockGuard guard(GdiLock());
     if (surface == nullptr) return nullptr;
-    ObjectTable& table = ObjectTable::Get();
-    const GdiRegion* found = table.Find<GdiRegion>(visible);
+    const GdiRegion* found = FindHandle<GdiRegion>(visible);
     const PixelRegion* region = found != nullptr ? &found->Region() : nullptr;
     if (visible != nullptr && region == nullptr) return nullptr;
-    auto* dc = new DeviceContext(surface, origin, region);
-    table.AddDC(dc);
-    return dc;
+    return AddHandle<HDC>(std::make_unique<DeviceContext>(surface, origin, region));
 }
 
-BOOL SetDCVisibleRegion(HDC dc, POINT origin, HRGN visible) {
+BOOL SetDCVisibleRegion(HDC handle, POINT origin, HRGN visible) {
     GdiLockGuard guard(GdiLock());
-    ObjectTable& table = ObjectTable::Get();
-    if (!table.HasDC(dc) || dc->IsMemory()) return FALSE;
-    const GdiRegion* found = table.Find<GdiRegion>(visible);
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr || dc->IsMemory()) return FALSE;
+    const GdiRegion* found = FindHandle<GdiRegion>(visible);
     const PixelRegion* region = found != nullptr ? &found->Region() : nullptr;
     if (visible != nullptr && region == nullptr) return FALSE;
     dc->SetVisible(origin, region);

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer (its back ends and the test driver include it too).
 // Host side: a surface of 32-bit pixels (0x00RRGGBB, rows top first) that the window layer and
 // the backends own, such as the screen; and device contexts that draw on one. Read a surface
 // that another thread may be drawing on only while holding GdiLock.

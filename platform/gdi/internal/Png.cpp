@@ -1,14 +1,14 @@
-#include "platform/gdi/Png.h"
+#include "platform/gdi/internal/Png.h"
 
 #include <cstring>
 #include <vector>
 
 #include <png.h>
 
-#include "platform/gdi/GdiLock.h"
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/engine/DeviceContext.h"
 #include "platform/gdi/engine/GdiBitmap.h"
-#include "platform/gdi/engine/ObjectTable.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
@@ -88,21 +88,22 @@ HBITMAP BitmapOf(int width, int height, const std::vector<std::uint32_t>& pixels
     if (!bitmap->Pixels().Allocate(width, height, PixelBuffer::Format::Rgb32, true, 2)) return nullptr;
     for (int y = 0; y < height; ++y)
         bitmap->Pixels().WriteRow(0, y, width, pixels.data() + static_cast<std::size_t>(y) * width);
-    return ObjectTable::Get().Add(std::move(bitmap));
+    return AddHandle<HBITMAP>(std::move(bitmap));
 }
 
 }  // namespace
 
 BOOL SaveBitmapAsPng(HBITMAP bitmap, const std::filesystem::path& path) {
     GdiLockGuard guard(GdiLock());
-    const GdiBitmap* found = ObjectTable::Get().Find<GdiBitmap>(bitmap);
+    const GdiBitmap* found = FindHandle<GdiBitmap>(bitmap);
     if (found == nullptr) return FALSE;
     return WriteBuffer(found->Pixels(), path);
 }
 
-BOOL SaveBitmapAsPng(HDC dc, const std::filesystem::path& path) {
+BOOL SaveBitmapAsPng(HDC handle, const std::filesystem::path& path) {
     GdiLockGuard guard(GdiLock());
-    if (!ObjectTable::Get().HasDC(dc)) return FALSE;
+    DeviceContext* dc = FindHandle<DeviceContext>(handle);
+    if (dc == nullptr) return FALSE;
     if (dc->IsMemory()) return WriteBuffer(dc->State().bitmap->Pixels(), path);
     const RECT box = dc->VisibleBox();
     const POINT offset = dc->TargetOffset();

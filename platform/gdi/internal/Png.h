@@ -1,11 +1,12 @@
 #pragma once
+// Internal to the drawing layer (its back ends and the test driver include it too).
 // Host side: PNG files of bitmaps, DCs and surfaces (libpng), and bitmaps made from PNG data
 // (the bitmap resources).
 #include <cstddef>
 #include <filesystem>
 
 #include "platform/gdi/Objects.h"
-#include "platform/gdi/Surface.h"
+#include "platform/gdi/internal/Surface.h"
 
 namespace wce {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the drawing layer (its back ends and the test driver include it too).
 // Selects a bitmap, brush, pen or font into a DC for one scope and puts the previous one back.
 #include "platform/gdi/Objects.h"
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/GdiLock.h"
+#include "platform/gdi/internal/GdiLock.h"
 
 namespace wce {
 
