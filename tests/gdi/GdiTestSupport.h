@@ -63,17 +63,17 @@ struct MonoDib {
 // A memory DC with a bitmap selected for the test's scope.
 class SelectedDC {
 public:
-    explicit SelectedDC(wce::HBITMAP bitmap) : dc_(wce::CreateCompatibleDC(nullptr)) {
-        previous_ = wce::SelectObject(dc_.get(), bitmap);
+    explicit SelectedDC(wce::HBITMAP bitmap) : m_dc(wce::CreateCompatibleDC(nullptr)) {
+        m_previous = wce::SelectObject(m_dc.get(), bitmap);
     }
-    ~SelectedDC() { wce::SelectObject(dc_.get(), previous_); }
+    ~SelectedDC() { wce::SelectObject(m_dc.get(), m_previous); }
     SelectedDC(const SelectedDC&) = delete;
     SelectedDC& operator=(const SelectedDC&) = delete;
-    wce::HDC Dc() const { return dc_.get(); }
+    wce::HDC Dc() const { return m_dc.get(); }
 
 private:
-    wce::UniqueDC dc_;
-    wce::HGDIOBJ previous_;
+    wce::UniqueDC m_dc;
+    wce::HGDIOBJ m_previous;
 };
 
 }  // namespace gdi_test

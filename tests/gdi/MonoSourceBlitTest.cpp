@@ -52,7 +52,7 @@ bool BitOf(int x, int y) {
 // bitmap stands for.
 class PicturePair {
 public:
-    PicturePair(const Picture& picture, COLORREF color0, COLORREF color1) : twin_(picture.width, picture.height) {
+    PicturePair(const Picture& picture, COLORREF color0, COLORREF color1) : m_twin(picture.width, picture.height) {
         if (picture.kind == Kind::DeviceDependent) {
             // Rows of whole 16-bit words, as device-dependent bitmaps have them.
             const int stride = (picture.width + 15) / 16 * 2;
@@ -61,31 +61,31 @@ public:
                 for (int x = 0; x < picture.width; ++x)
                     if (BitOf(x, y))
                         rows[static_cast<std::size_t>(y * stride + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
-            bitmap_.reset(CreateBitmap(picture.width, picture.height, 1, 1, rows.data()));
+            m_bitmap.reset(CreateBitmap(picture.width, picture.height, 1, 1, rows.data()));
             color0 = kTextColor;
             color1 = kBackgroundColor;
         } else {
-            dib_ = std::make_unique<gdi_test::MonoDib>(picture.width, picture.height, color0, color1,
+            m_dib = std::make_unique<gdi_test::MonoDib>(picture.width, picture.height, color0, color1,
                                                        picture.kind == Kind::BottomUpDib);
             for (int y = 0; y < picture.height; ++y) {
                 std::string row(static_cast<std::size_t>(picture.width), '0');
                 for (int x = 0; x < picture.width; ++x)
                     if (BitOf(x, y)) row[static_cast<std::size_t>(x)] = '1';
-                dib_->SetRow(y, row.c_str());
+                m_dib->SetRow(y, row.c_str());
             }
         }
         for (int y = 0; y < picture.height; ++y)
-            for (int x = 0; x < picture.width; ++x) twin_.Set(x, y, BitOf(x, y) ? color1 : color0);
-        mono_ = std::make_unique<SelectedDC>(dib_ ? dib_->bitmap.get() : bitmap_.get());
+            for (int x = 0; x < picture.width; ++x) m_twin.Set(x, y, BitOf(x, y) ? color1 : color0);
+        m_mono = std::make_unique<SelectedDC>(m_dib ? m_dib->bitmap.get() : m_bitmap.get());
     }
-    HDC Mono() const { return mono_->Dc(); }
-    HDC Twin() const { return twin_.Dc(); }
+    HDC Mono() const { return m_mono->Dc(); }
+    HDC Twin() const { return m_twin.Dc(); }
 
 private:
-    std::unique_ptr<gdi_test::MonoDib> dib_;
-    UniqueBitmap bitmap_;
-    std::unique_ptr<SelectedDC> mono_;
-    DibCanvas twin_;
+    std::unique_ptr<gdi_test::MonoDib> m_dib;
+    UniqueBitmap m_bitmap;
+    std::unique_ptr<SelectedDC> m_mono;
+    DibCanvas m_twin;
 };
 
 // What is drawn: a raster operation, or a transparent blit whose key is one of the picture's
@@ -199,32 +199,32 @@ class Target {
 public:
     explicit Target(bool surface) {
         if (surface) {
-            surface_ = std::make_unique<Surface>(kTargetWidth + 10, kTargetHeight + 8);
-            for (int y = 0; y < surface_->Height(); ++y)
-                for (int x = 0; x < surface_->Width(); ++x) surface_->Row(y)[x] = Background(x, y);
+            m_surface = std::make_unique<Surface>(kTargetWidth + 10, kTargetHeight + 8);
+            for (int y = 0; y < m_surface->Height(); ++y)
+                for (int x = 0; x < m_surface->Width(); ++x) m_surface->Row(y)[x] = Background(x, y);
             UniqueRegion visible(CreateRectRgn(0, 0, kTargetWidth, kTargetHeight));
             UniqueRegion child(CreateRectRgn(30, 3, 37, 25));
             CombineRgn(visible.get(), visible.get(), child.get(), RGN_DIFF);
-            surfaceDC_.reset(CreateDCForSurface(surface_.get(), POINT{7, 5}, visible.get()));
+            m_surfaceDC.reset(CreateDCForSurface(m_surface.get(), POINT{7, 5}, visible.get()));
         } else {
-            canvas_ = std::make_unique<DibCanvas>(kTargetWidth, kTargetHeight);
+            m_canvas = std::make_unique<DibCanvas>(kTargetWidth, kTargetHeight);
             for (int y = 0; y < kTargetHeight; ++y)
-                for (int x = 0; x < kTargetWidth; ++x) canvas_->Pixels()[y * kTargetWidth + x] = Background(x, y);
+                for (int x = 0; x < kTargetWidth; ++x) m_canvas->Pixels()[y * kTargetWidth + x] = Background(x, y);
         }
         SetTextColor(Dc(), kTextColor);
         SetBkColor(Dc(), kBackgroundColor);
     }
-    HDC Dc() const { return canvas_ ? canvas_->Dc() : surfaceDC_.get(); }
-    int Width() const { return canvas_ ? kTargetWidth : surface_->Width(); }
-    int Height() const { return canvas_ ? kTargetHeight : surface_->Height(); }
+    HDC Dc() const { return m_canvas ? m_canvas->Dc() : m_surfaceDC.get(); }
+    int Width() const { return m_canvas ? kTargetWidth : m_surface->Width(); }
+    int Height() const { return m_canvas ? kTargetHeight : m_surface->Height(); }
     std::uint32_t At(int x, int y) const {
-        return canvas_ ? canvas_->Pixels()[y * kTargetWidth + x] : surface_->Pixel(x, y);
+        return m_canvas ? m_canvas->Pixels()[y * kTargetWidth + x] : m_surface->Pixel(x, y);
     }
 
 private:
-    std::unique_ptr<DibCanvas> canvas_;
-    std::unique_ptr<Surface> surface_;
-    UniqueDC surfaceDC_;
+    std::unique_ptr<DibCanvas> m_canvas;
+    std::unique_ptr<Surface> m_surface;
+    UniqueDC m_surfaceDC;
 };
 
 // The first pixel where the two targets differ, or an empty string.

@@ -16,12 +16,12 @@ using namespace wce;
 class Png : public ::testing::Test {
 protected:
     Png() {
-        folder_ = std::filesystem::path(NERIKA_BINARY_DIR) / "gdi-tests" /
+        m_folder = std::filesystem::path(NERIKA_BINARY_DIR) / "gdi-tests" /
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(folder_);
+        std::filesystem::create_directories(m_folder);
     }
-    ~Png() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
+    ~Png() override { std::filesystem::remove_all(m_folder); }
+    std::filesystem::path m_folder;
 };
 
 void Paint(DibCanvas& canvas) {
@@ -33,7 +33,7 @@ void Paint(DibCanvas& canvas) {
 TEST_F(Png, BitmapRoundTripsExactly) {
     DibCanvas canvas(7, 5);
     Paint(canvas);
-    const auto path = folder_ / "bitmap.png";
+    const auto path = m_folder / "bitmap.png";
     ASSERT_TRUE(SaveBitmapAsPng(canvas.Bitmap(), path));
     Surface read(1, 1);
     ASSERT_TRUE(ReadPngIntoSurface(path, read));
@@ -46,7 +46,7 @@ TEST_F(Png, BitmapRoundTripsExactly) {
 TEST_F(Png, LoadedBitmapDrawsLikeTheOriginal) {
     DibCanvas canvas(6, 4);
     Paint(canvas);
-    const auto path = folder_ / "dc.png";
+    const auto path = m_folder / "dc.png";
     ASSERT_TRUE(SaveBitmapAsPng(canvas.Dc(), path));
     UniqueBitmap loaded(LoadPngAsBitmap(path));
     ASSERT_NE(loaded, nullptr);
@@ -73,20 +73,20 @@ TEST_F(Png, SurfaceDCSavesItsVisibleArea) {
     surface.Fill(0x123456);
     UniqueRegion area(CreateRectRgn(0, 0, 4, 3));
     UniqueDC dc(CreateDCForSurface(&surface, POINT{5, 5}, area.get()));
-    const auto path = folder_ / "window.png";
+    const auto path = m_folder / "window.png";
     ASSERT_TRUE(SaveBitmapAsPng(dc.get(), path));
     Surface read(1, 1);
     ASSERT_TRUE(ReadPngIntoSurface(path, read));
     EXPECT_EQ(read.Width(), 4);
     EXPECT_EQ(read.Height(), 3);
     EXPECT_EQ(read.Pixel(2, 2), 0x123456u);
-    ASSERT_TRUE(SaveSurfaceAsPng(surface, folder_ / "screen.png"));
+    ASSERT_TRUE(SaveSurfaceAsPng(surface, m_folder / "screen.png"));
 }
 
 TEST_F(Png, MonochromeBitmapsSaveAsBlackAndWhite) {
     const BYTE rows[2] = {0xA0, 0x00};
     UniqueBitmap mono(CreateBitmap(3, 1, 1, 1, rows));
-    const auto path = folder_ / "mono.png";
+    const auto path = m_folder / "mono.png";
     ASSERT_TRUE(SaveBitmapAsPng(mono.get(), path));
     Surface read(1, 1);
     ASSERT_TRUE(ReadPngIntoSurface(path, read));
@@ -96,11 +96,11 @@ TEST_F(Png, MonochromeBitmapsSaveAsBlackAndWhite) {
 
 TEST_F(Png, MissingOrUnwritableFilesFail) {
     Surface read(1, 1);
-    EXPECT_FALSE(ReadPngIntoSurface(folder_ / "absent.png", read));
-    EXPECT_EQ(LoadPngAsBitmap(folder_ / "absent.png"), nullptr);
+    EXPECT_FALSE(ReadPngIntoSurface(m_folder / "absent.png", read));
+    EXPECT_EQ(LoadPngAsBitmap(m_folder / "absent.png"), nullptr);
     DibCanvas canvas(2, 2);
-    EXPECT_FALSE(SaveBitmapAsPng(canvas.Bitmap(), folder_ / "no-such-folder" / "x.png"));
-    EXPECT_FALSE(SaveBitmapAsPng(static_cast<HBITMAP>(nullptr), folder_ / "x.png"));
+    EXPECT_FALSE(SaveBitmapAsPng(canvas.Bitmap(), m_folder / "no-such-folder" / "x.png"));
+    EXPECT_FALSE(SaveBitmapAsPng(static_cast<HBITMAP>(nullptr), m_folder / "x.png"));
 }
 
 // Leaves a picture of the renderer's text and shapes under the build folder for people to see.

@@ -40,30 +40,30 @@ T* ReplaceSelected(T*& slot, T* object) {
 
 DeviceContext::DeviceContext() : HandleObject(kKind) {
     StockObjects& stock = StockObjects::Instance();
-    state_.bitmap = stock.MonoBitmap();
-    state_.brush = static_cast<GdiBrush*>(stock.Stock(WHITE_BRUSH));
-    state_.pen = static_cast<GdiPen*>(stock.Stock(BLACK_PEN));
-    state_.font = static_cast<GdiFont*>(stock.Stock(SYSTEM_FONT));
-    Retain(state_);
+    m_state.bitmap = stock.MonoBitmap();
+    m_state.brush = static_cast<GdiBrush*>(stock.Stock(WHITE_BRUSH));
+    m_state.pen = static_cast<GdiPen*>(stock.Stock(BLACK_PEN));
+    m_state.font = static_cast<GdiFont*>(stock.Stock(SYSTEM_FONT));
+    Retain(m_state);
 }
 
 DeviceContext::DeviceContext(Surface* surface, POINT origin, const PixelRegion* visible)
-    : HandleObject(kKind), surface_(surface), surfaceOrigin_(origin) {
+    : HandleObject(kKind), m_surface(surface), m_surfaceOrigin(origin) {
     StockObjects& stock = StockObjects::Instance();
-    state_.brush = static_cast<GdiBrush*>(stock.Stock(WHITE_BRUSH));
-    state_.pen = static_cast<GdiPen*>(stock.Stock(BLACK_PEN));
-    state_.font = static_cast<GdiFont*>(stock.Stock(SYSTEM_FONT));
-    if (visible != nullptr) surfaceVisible_ = *visible;
-    Retain(state_);
+    m_state.brush = static_cast<GdiBrush*>(stock.Stock(WHITE_BRUSH));
+    m_state.pen = static_cast<GdiPen*>(stock.Stock(BLACK_PEN));
+    m_state.font = static_cast<GdiFont*>(stock.Stock(SYSTEM_FONT));
+    if (visible != nullptr) m_surfaceVisible = *visible;
+    Retain(m_state);
 }
 
 DeviceContext::~DeviceContext() {
-    while (!saved_.empty()) {
-        const DcState state = std::move(saved_.back());
-        saved_.pop_back();
+    while (!m_saved.empty()) {
+        const DcState state = std::move(m_saved.back());
+        m_saved.pop_back();
         Release(state);
     }
-    Release(state_);
+    Release(m_state);
 }
 
 void DeviceContext::Retain(const DcState& state) {
@@ -80,8 +80,8 @@ void DeviceContext::Release(const DcState& state) {
     if (state.bitmap != nullptr) {
         ReleaseObject(state.bitmap);
         // The bitmap stays ours while another saved state still holds it.
-        bool held = state_.bitmap == state.bitmap && &state != &state_;
-        for (const DcState& other : saved_)
+        bool held = m_state.bitmap == state.bitmap && &state != &m_state;
+        for (const DcState& other : m_saved)
             if (&other != &state && other.bitmap == state.bitmap) held = true;
         if (!held && state.bitmap->SelectedInto() == this) state.bitmap->SetSelectedInto(nullptr);
     }
@@ -95,88 +95,88 @@ GdiBitmap* DeviceContext::SelectBitmap(GdiBitmap* bitmap) {
     const bool stock = bitmap->IsStock();
     // A bitmap can be selected into one DC at a time, as on the device.
     if (!stock && bitmap->SelectedInto() != nullptr && bitmap->SelectedInto() != this) return nullptr;
-    GdiBitmap* previous = state_.bitmap;
+    GdiBitmap* previous = m_state.bitmap;
     if (previous == bitmap) return previous;
     RetainObject(bitmap);
     if (!stock) bitmap->SetSelectedInto(this);
-    state_.bitmap = bitmap;
+    m_state.bitmap = bitmap;
     ReleaseObject(previous);
     bool held = false;
-    for (const DcState& other : saved_)
+    for (const DcState& other : m_saved)
         if (other.bitmap == previous) held = true;
     if (!held && previous != nullptr && previous->SelectedInto() == this) previous->SetSelectedInto(nullptr);
-    clipDirty_ = true;
+    m_clipDirty = true;
     return previous;
 }
 
-GdiBrush* DeviceContext::SelectBrush(GdiBrush* brush) { return ReplaceSelected(state_.brush, brush); }
+GdiBrush* DeviceContext::SelectBrush(GdiBrush* brush) { return ReplaceSelected(m_state.brush, brush); }
 
-GdiPen* DeviceContext::SelectPen(GdiPen* pen) { return ReplaceSelected(state_.pen, pen); }
+GdiPen* DeviceContext::SelectPen(GdiPen* pen) { return ReplaceSelected(m_state.pen, pen); }
 
-GdiFont* DeviceContext::SelectFont(GdiFont* font) { return ReplaceSelected(state_.font, font); }
+GdiFont* DeviceContext::SelectFont(GdiFont* font) { return ReplaceSelected(m_state.font, font); }
 
 int DeviceContext::Save() {
-    saved_.push_back(state_);
-    Retain(saved_.back());
-    return static_cast<int>(saved_.size());
+    m_saved.push_back(m_state);
+    Retain(m_saved.back());
+    return static_cast<int>(m_saved.size());
 }
 
 bool DeviceContext::Restore(int level) {
-    const int count = static_cast<int>(saved_.size());
+    const int count = static_cast<int>(m_saved.size());
     if (level < 0) level = count + 1 + level;
     if (level < 1 || level > count) return false;
-    while (static_cast<int>(saved_.size()) >= level) {
-        DcState restored = std::move(saved_.back());
-        saved_.pop_back();
+    while (static_cast<int>(m_saved.size()) >= level) {
+        DcState restored = std::move(m_saved.back());
+        m_saved.pop_back();
         // The restored state's references move into the current state.
-        const DcState old = state_;
-        state_ = restored;
+        const DcState old = m_state;
+        m_state = restored;
         Release(old);
-        if (state_.bitmap != nullptr && !state_.bitmap->IsStock())
-            state_.bitmap->SetSelectedInto(this);
+        if (m_state.bitmap != nullptr && !m_state.bitmap->IsStock())
+            m_state.bitmap->SetSelectedInto(this);
     }
-    clipDirty_ = true;
+    m_clipDirty = true;
     return true;
 }
 
 void DeviceContext::SetVisible(POINT origin, const PixelRegion* visible) {
-    surfaceOrigin_ = origin;
-    surfaceVisible_.reset();
-    if (visible != nullptr) surfaceVisible_ = *visible;
-    clipDirty_ = true;
+    m_surfaceOrigin = origin;
+    m_surfaceVisible.reset();
+    if (visible != nullptr) m_surfaceVisible = *visible;
+    m_clipDirty = true;
 }
 
 void DeviceContext::SetClip(std::optional<PixelRegion> clip) {
-    state_.clip = std::move(clip);
-    clipDirty_ = true;
+    m_state.clip = std::move(clip);
+    m_clipDirty = true;
 }
 
 PixelRegion DeviceContext::VisibleArea() {
     PixelRegion area;
     if (IsMemory()) {
-        const PixelBuffer& pixels = state_.bitmap->Pixels();
+        const PixelBuffer& pixels = m_state.bitmap->Pixels();
         area.SetRect(RECT{0, 0, pixels.Width(), pixels.Height()});
         return area;
     }
-    area.SetRect(RECT{-surfaceOrigin_.x, -surfaceOrigin_.y, surface_->Width() - surfaceOrigin_.x,
-                      surface_->Height() - surfaceOrigin_.y});
-    if (surfaceVisible_) area.Combine(area, *surfaceVisible_, RGN_AND);
+    area.SetRect(RECT{-m_surfaceOrigin.x, -m_surfaceOrigin.y, m_surface->Width() - m_surfaceOrigin.x,
+                      m_surface->Height() - m_surfaceOrigin.y});
+    if (m_surfaceVisible) area.Combine(area, *m_surfaceVisible, RGN_AND);
     return area;
 }
 
 const std::vector<RECT>& DeviceContext::ClipRects() {
     // A surface may be resized under a DC.
-    if (!IsMemory() && (surface_->Width() != clipSurfaceSize_.cx || surface_->Height() != clipSurfaceSize_.cy)) {
-        clipSurfaceSize_ = SIZE{surface_->Width(), surface_->Height()};
-        clipDirty_ = true;
+    if (!IsMemory() && (m_surface->Width() != m_clipSurfaceSize.cx || m_surface->Height() != m_clipSurfaceSize.cy)) {
+        m_clipSurfaceSize = SIZE{m_surface->Width(), m_surface->Height()};
+        m_clipDirty = true;
     }
-    if (clipDirty_) {
+    if (m_clipDirty) {
         PixelRegion area = VisibleArea();
-        if (state_.clip) area.Combine(area, *state_.clip, RGN_AND);
-        clipRects_ = area.Rects();
-        clipDirty_ = false;
+        if (m_state.clip) area.Combine(area, *m_state.clip, RGN_AND);
+        m_clipRects = area.Rects();
+        m_clipDirty = false;
     }
-    return clipRects_;
+    return m_clipRects;
 }
 
 RECT DeviceContext::VisibleBox() {
@@ -185,24 +185,24 @@ RECT DeviceContext::VisibleBox() {
 }
 
 PixelBuffer* DeviceContext::Target() {
-    if (IsMemory()) return &state_.bitmap->Pixels();
-    surfaceView_.Attach(surface_->Row(0), surface_->Width(), surface_->Height());
-    return &surfaceView_;
+    if (IsMemory()) return &m_state.bitmap->Pixels();
+    m_surfaceView.Attach(m_surface->Row(0), m_surface->Width(), m_surface->Height());
+    return &m_surfaceView;
 }
 
 void DeviceContext::MonoColors(std::uint32_t colors[2]) const {
-    colors[0] = PixelFromColor(state_.textColor);
-    colors[1] = PixelFromColor(state_.bkColor);
+    colors[0] = PixelFromColor(m_state.textColor);
+    colors[1] = PixelFromColor(m_state.bkColor);
 }
 
 bool DeviceContext::BrushIsSolid(std::uint32_t* color) const {
-    if (state_.brush == nullptr || state_.brush->GetKind() != GdiBrush::Kind::Solid) return false;
-    *color = PixelFromColor(state_.brush->Color());
+    if (m_state.brush == nullptr || m_state.brush->GetKind() != GdiBrush::Kind::Solid) return false;
+    *color = PixelFromColor(m_state.brush->Color());
     return true;
 }
 
 bool DeviceContext::BrushRow(int x, int y, int count, std::uint32_t* out) const {
-    const GdiBrush* brush = state_.brush;
+    const GdiBrush* brush = m_state.brush;
     if (brush == nullptr || brush->GetKind() == GdiBrush::Kind::Null) return false;
     if (brush->GetKind() == GdiBrush::Kind::Solid) {
         const std::uint32_t color = PixelFromColor(brush->Color());
@@ -213,8 +213,8 @@ bool DeviceContext::BrushRow(int x, int y, int count, std::uint32_t* out) const 
     const int width = pattern.Width();
     std::uint32_t mono[2];
     MonoColors(mono);
-    const int py = Wrap(y - state_.brushOrigin.y, pattern.Height());
-    int px = Wrap(x - state_.brushOrigin.x, width);
+    const int py = Wrap(y - m_state.brushOrigin.y, pattern.Height());
+    int px = Wrap(x - m_state.brushOrigin.x, width);
     // Read whole pattern rows and repeat them.
     int done = 0;
     while (done < count) {

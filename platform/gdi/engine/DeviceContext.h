@@ -47,9 +47,9 @@ public:
     DeviceContext(Surface* surface, POINT origin, const PixelRegion* visible);
     ~DeviceContext() override;
 
-    bool IsMemory() const { return surface_ == nullptr; }
-    DcState& State() { return state_; }
-    const DcState& State() const { return state_; }
+    bool IsMemory() const { return m_surface == nullptr; }
+    DcState& State() { return m_state; }
+    const DcState& State() const { return m_state; }
 
     // Selection keeps the objects' selection counts; each returns the previous one
     // (null if the new one cannot be selected).
@@ -68,10 +68,10 @@ public:
     RECT VisibleBox();
 
     // Where device (0, 0) is in the target's pixels.
-    POINT TargetOffset() const { return surface_ ? surfaceOrigin_ : POINT{0, 0}; }
+    POINT TargetOffset() const { return m_surface ? m_surfaceOrigin : POINT{0, 0}; }
     PixelBuffer* Target();
     POINT ToDevice(int x, int y) const {
-        return POINT{x + state_.viewportOrigin.x, y + state_.viewportOrigin.y};
+        return POINT{x + m_state.viewportOrigin.x, y + m_state.viewportOrigin.y};
     }
 
     // The colours of a monochrome device-dependent bitmap drawn here: 0 text, 1 background.
@@ -86,15 +86,15 @@ private:
     void Release(const DcState& state);
     PixelRegion VisibleArea();
 
-    Surface* surface_ = nullptr;
-    POINT surfaceOrigin_{0, 0};
-    std::optional<PixelRegion> surfaceVisible_;
-    PixelBuffer surfaceView_;
-    DcState state_;
-    std::vector<DcState> saved_;
-    std::vector<RECT> clipRects_;
-    bool clipDirty_ = true;
-    SIZE clipSurfaceSize_{-1, -1};
+    Surface* m_surface = nullptr;
+    POINT m_surfaceOrigin{0, 0};
+    std::optional<PixelRegion> m_surfaceVisible;
+    PixelBuffer m_surfaceView;
+    DcState m_state;
+    std::vector<DcState> m_saved;
+    std::vector<RECT> m_clipRects;
+    bool m_clipDirty = true;
+    SIZE m_clipSurfaceSize{-1, -1};
 };
 
 }  // namespace wce

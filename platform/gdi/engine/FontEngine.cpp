@@ -33,8 +33,8 @@ FontEngine& FontEngine::Get() {
 }
 
 FontEngine::FontEngine() {
-    if (FT_Init_FreeType(&library_) != 0) {
-        library_ = nullptr;
+    if (FT_Init_FreeType(&m_library) != 0) {
+        m_library = nullptr;
         OutputDebugString("FontEngine: FreeType could not be initialised\n");
     }
 }
@@ -56,7 +56,7 @@ std::string FontEngine::FindFile(const char* fileName) const {
 
 FT_Face FontEngine::OpenFace(Family family, bool bold, bool* synthesizeBold, std::string* path) {
     *synthesizeBold = false;
-    if (library_ == nullptr) return nullptr;
+    if (m_library == nullptr) return nullptr;
     const FamilyFiles& files = family == Family::SansMono ? kSansMono : kSans;
     std::string file;
     if (bold) file = FindFile(files.bold);
@@ -70,7 +70,7 @@ FT_Face FontEngine::OpenFace(Family family, bool bold, bool* synthesizeBold, std
         return nullptr;
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(library_, file.c_str(), 0, &face) != 0) {
+    if (FT_New_Face(m_library, file.c_str(), 0, &face) != 0) {
         OutputDebugString("FontEngine: cannot open font file\n");
         return nullptr;
     }

@@ -23,7 +23,7 @@ private:
     FontEngine();
     std::string FindFile(const char* fileName) const;
 
-    FT_Library library_ = nullptr;
+    FT_Library m_library = nullptr;
 };
 
 }  // namespace wce

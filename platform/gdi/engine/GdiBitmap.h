@@ -12,21 +12,21 @@ class GdiBitmap final : public GdiObject {
 public:
     static constexpr HandleKind kKind = HandleKind::Bitmap;
 
-    explicit GdiBitmap(bool dibSection) : GdiObject(kKind), dibSection_(dibSection) {}
+    explicit GdiBitmap(bool dibSection) : GdiObject(kKind), m_dibSection(dibSection) {}
 
-    PixelBuffer& Pixels() { return pixels_; }
-    const PixelBuffer& Pixels() const { return pixels_; }
-    bool IsDibSection() const { return dibSection_; }
+    PixelBuffer& Pixels() { return m_pixels; }
+    const PixelBuffer& Pixels() const { return m_pixels; }
+    bool IsDibSection() const { return m_dibSection; }
     // A monochrome device-dependent bitmap takes its colours from the DC it is drawn on.
-    bool TakesDcColors() const { return pixels_.IsMono() && !pixels_.HasColorTable(); }
+    bool TakesDcColors() const { return m_pixels.IsMono() && !m_pixels.HasColorTable(); }
 
-    DeviceContext* SelectedInto() const { return selectedInto_; }
-    void SetSelectedInto(DeviceContext* dc) { selectedInto_ = dc; }
+    DeviceContext* SelectedInto() const { return m_selectedInto; }
+    void SetSelectedInto(DeviceContext* dc) { m_selectedInto = dc; }
 
 private:
-    bool dibSection_;
-    PixelBuffer pixels_;
-    DeviceContext* selectedInto_ = nullptr;
+    bool m_dibSection;
+    PixelBuffer m_pixels;
+    DeviceContext* m_selectedInto = nullptr;
 };
 
 }  // namespace wce

@@ -14,19 +14,19 @@ public:
     static constexpr HandleKind kKind = HandleKind::Brush;
     enum class Kind { Solid, Null, Pattern };
 
-    explicit GdiBrush(Kind kind, COLORREF color = 0) : GdiObject(kKind), kind_(kind), color_(color & 0xFFFFFF) {}
+    explicit GdiBrush(Kind kind, COLORREF color = 0) : GdiObject(kKind), m_kind(kind), m_color(color & 0xFFFFFF) {}
 
-    Kind GetKind() const { return kind_; }
-    COLORREF Color() const { return color_; }
-    PixelBuffer& Pattern() { return pattern_; }
-    const PixelBuffer& Pattern() const { return pattern_; }
+    Kind GetKind() const { return m_kind; }
+    COLORREF Color() const { return m_color; }
+    PixelBuffer& Pattern() { return m_pattern; }
+    const PixelBuffer& Pattern() const { return m_pattern; }
     // A monochrome pattern without colour table paints in the DC's text and background colours.
-    bool PatternTakesDcColors() const { return pattern_.IsMono() && !pattern_.HasColorTable(); }
+    bool PatternTakesDcColors() const { return m_pattern.IsMono() && !m_pattern.HasColorTable(); }
 
 private:
-    Kind kind_;
-    COLORREF color_;
-    PixelBuffer pattern_;
+    Kind m_kind;
+    COLORREF m_color;
+    PixelBuffer m_pattern;
 };
 
 }  // namespace wce

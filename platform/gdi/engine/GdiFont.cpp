@@ -40,48 +40,48 @@ LOGFONT GdiFont::SystemLogFont() {
     return font;
 }
 
-GdiFont::GdiFont(const LOGFONT& font) : GdiObject(kKind), logFont_(font) {
-    antialiased_ = font.lfQuality == ANTIALIASED_QUALITY || font.lfQuality == CLEARTYPE_QUALITY;
+GdiFont::GdiFont(const LOGFONT& font) : GdiObject(kKind), m_logFont(font) {
+    m_antialiased = font.lfQuality == ANTIALIASED_QUALITY || font.lfQuality == CLEARTYPE_QUALITY;
     SetUpFace();
     ComputeMetrics();
 }
 
 GdiFont::~GdiFont() {
-    if (face_ != nullptr) FT_Done_Face(face_);
+    if (m_face != nullptr) FT_Done_Face(m_face);
 }
 
 void GdiFont::SetUpFace() {
-    const bool bold = logFont_.lfWeight >= FW_SEMIBOLD;
-    const auto family = IsFixedFace(logFont_) ? FontEngine::Family::SansMono : FontEngine::Family::Sans;
-    face_ = FontEngine::Get().OpenFace(family, bold, &synthesizeBold_, &path_);
-    if (face_ == nullptr) return;
-    if (logFont_.lfItalic) {
+    const bool bold = m_logFont.lfWeight >= FW_SEMIBOLD;
+    const auto family = IsFixedFace(m_logFont) ? FontEngine::Family::SansMono : FontEngine::Family::Sans;
+    m_face = FontEngine::Get().OpenFace(family, bold, &m_synthesizeBold, &m_path);
+    if (m_face == nullptr) return;
+    if (m_logFont.lfItalic) {
         FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
-        FT_Set_Transform(face_, &shear, nullptr);
+        FT_Set_Transform(m_face, &shear, nullptr);
     }
 }
 
 void GdiFont::ComputeMetrics() {
-    TEXTMETRIC& tm = metrics_;
-    tm.tmWeight = logFont_.lfWeight == FW_DONTCARE ? FW_NORMAL : logFont_.lfWeight;
-    tm.tmItalic = logFont_.lfItalic;
-    tm.tmUnderlined = logFont_.lfUnderline;
-    tm.tmStruckOut = logFont_.lfStrikeOut;
-    tm.tmCharSet = logFont_.lfCharSet;
+    TEXTMETRIC& tm = m_metrics;
+    tm.tmWeight = m_logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : m_logFont.lfWeight;
+    tm.tmItalic = m_logFont.lfItalic;
+    tm.tmUnderlined = m_logFont.lfUnderline;
+    tm.tmStruckOut = m_logFont.lfStrikeOut;
+    tm.tmCharSet = m_logFont.lfCharSet;
     tm.tmFirstChar = u' ';
     tm.tmLastChar = 0xFFFD;
     tm.tmDefaultChar = u'?';
     tm.tmBreakChar = u' ';
     tm.tmDigitizedAspectX = 96;
     tm.tmDigitizedAspectY = 96;
-    tm.tmPitchAndFamily = IsFixedFace(logFont_) ? FF_MODERN : (FF_SWISS | 0x02 /* variable */);
+    tm.tmPitchAndFamily = IsFixedFace(m_logFont) ? FF_MODERN : (FF_SWISS | 0x02 /* variable */);
 
     double upem = 2048, winAscent = 1901, winDescent = 483, averageWidth = 1038;
-    if (face_ != nullptr) {
-        upem = face_->units_per_EM;
-        winAscent = face_->ascender;
-        winDescent = -face_->descender;
-        if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2)); os2 != nullptr) {
+    if (m_face != nullptr) {
+        upem = m_face->units_per_EM;
+        winAscent = m_face->ascender;
+        winDescent = -m_face->descender;
+        if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(m_face, FT_SFNT_OS2)); os2 != nullptr) {
             winAscent = os2->usWinAscent;
             winDescent = os2->usWinDescent;
             if (os2->xAvgCharWidth > 0) averageWidth = os2->xAvgCharWidth;
@@ -89,11 +89,11 @@ void GdiFont::ComputeMetrics() {
     }
     // Height < 0 is the em; > 0 the whole cell; 0 the system font's size.
     double em = kSystemFontEm;
-    if (logFont_.lfHeight < 0) em = -logFont_.lfHeight;
-    else if (logFont_.lfHeight > 0) em = logFont_.lfHeight * upem / (winAscent + winDescent);
+    if (m_logFont.lfHeight < 0) em = -m_logFont.lfHeight;
+    else if (m_logFont.lfHeight > 0) em = m_logFont.lfHeight * upem / (winAscent + winDescent);
     const int emPixels = std::max(1, Round(em));
     double emWidth = emPixels;
-    if (logFont_.lfWidth > 0) emWidth = logFont_.lfWidth * upem / averageWidth;
+    if (m_logFont.lfWidth > 0) emWidth = m_logFont.lfWidth * upem / averageWidth;
     const int emWidthPixels = std::max(1, Round(emWidth));
 
     tm.tmAscent = Round(winAscent * emPixels / upem);
@@ -104,34 +104,34 @@ void GdiFont::ComputeMetrics() {
     tm.tmAveCharWidth = std::max(1, Round(averageWidth * emWidthPixels / upem));
     tm.tmMaxCharWidth = tm.tmAveCharWidth * 2;
     tm.tmOverhang = 0;
-    if (face_ == nullptr) return;
+    if (m_face == nullptr) return;
 
-    FT_Set_Pixel_Sizes(face_, static_cast<FT_UInt>(emWidthPixels), static_cast<FT_UInt>(emPixels));
-    tm.tmMaxCharWidth = std::max<LONG>(tm.tmAveCharWidth, static_cast<LONG>(face_->size->metrics.max_advance >> 6));
-    lineThickness_ = std::max(1, Round(face_->underline_thickness * emPixels / upem));
-    underlinePosition_ = std::max(1, Round(-face_->underline_position * emPixels / upem));
-    if (underlinePosition_ >= tm.tmDescent) underlinePosition_ = std::max<LONG>(1, tm.tmDescent - 1);
+    FT_Set_Pixel_Sizes(m_face, static_cast<FT_UInt>(emWidthPixels), static_cast<FT_UInt>(emPixels));
+    tm.tmMaxCharWidth = std::max<LONG>(tm.tmAveCharWidth, static_cast<LONG>(m_face->size->metrics.max_advance >> 6));
+    m_lineThickness = std::max(1, Round(m_face->underline_thickness * emPixels / upem));
+    m_underlinePosition = std::max(1, Round(-m_face->underline_position * emPixels / upem));
+    if (m_underlinePosition >= tm.tmDescent) m_underlinePosition = std::max<LONG>(1, tm.tmDescent - 1);
 }
 
 const GdiFont::Glyph& GdiFont::GetGlyph(char32_t code) {
     if (code < 128) {
-        std::unique_ptr<Glyph>& slot = ascii_[code];
+        std::unique_ptr<Glyph>& slot = m_ascii[code];
         if (!slot) {
             slot = std::make_unique<Glyph>();
             Render(code, *slot);
         }
         return *slot;
     }
-    auto found = others_.find(code);
-    if (found != others_.end()) return found->second;
-    Glyph& glyph = others_[code];
+    auto found = m_others.find(code);
+    if (found != m_others.end()) return found->second;
+    Glyph& glyph = m_others[code];
     Render(code, glyph);
     return glyph;
 }
 
 void GdiFont::Render(char32_t code, Glyph& glyph) {
-    if (face_ == nullptr) {
-        glyph.advance = metrics_.tmAveCharWidth;
+    if (m_face == nullptr) {
+        glyph.advance = m_metrics.tmAveCharWidth;
         return;
     }
     // Control characters (tab, carriage return) show nothing and take the room of a space,
@@ -140,18 +140,18 @@ void GdiFont::Render(char32_t code, Glyph& glyph) {
         glyph.advance = GetGlyph(U' ').advance;
         return;
     }
-    const FT_UInt index = FT_Get_Char_Index(face_, code);
-    const FT_Int32 target = antialiased_ ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
-    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | target) != 0) return;
-    FT_GlyphSlot slot = face_->glyph;
+    const FT_UInt index = FT_Get_Char_Index(m_face, code);
+    const FT_Int32 target = m_antialiased ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+    if (FT_Load_Glyph(m_face, index, FT_LOAD_DEFAULT | target) != 0) return;
+    FT_GlyphSlot slot = m_face->glyph;
     FT_Pos extraAdvance = 0;
-    if (synthesizeBold_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-        const FT_Pos strength = FT_MulFix(face_->units_per_EM, face_->size->metrics.y_scale) / 24;
+    if (m_synthesizeBold && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        const FT_Pos strength = FT_MulFix(m_face->units_per_EM, m_face->size->metrics.y_scale) / 24;
         FT_Outline_EmboldenXY(&slot->outline, strength, 0);
         extraAdvance = strength;
     }
     glyph.advance = static_cast<int>((slot->advance.x + extraAdvance + 32) >> 6);
-    if (FT_Render_Glyph(slot, antialiased_ ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) return;
+    if (FT_Render_Glyph(slot, m_antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) return;
     const FT_Bitmap& bitmap = slot->bitmap;
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;

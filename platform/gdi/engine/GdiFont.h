@@ -36,12 +36,12 @@ public:
     // The device's system font: DejaVu Sans 11 pixels em, 13 pixels high.
     static LOGFONT SystemLogFont();
 
-    const LOGFONT& LogFont() const { return logFont_; }
-    const TEXTMETRIC& Metrics() const { return metrics_; }
-    bool HasFace() const { return face_ != nullptr; }
-    const std::string& FilePath() const { return path_; }
-    int UnderlinePosition() const { return underlinePosition_; }  // rows below the baseline
-    int LineThickness() const { return lineThickness_; }
+    const LOGFONT& LogFont() const { return m_logFont; }
+    const TEXTMETRIC& Metrics() const { return m_metrics; }
+    bool HasFace() const { return m_face != nullptr; }
+    const std::string& FilePath() const { return m_path; }
+    int UnderlinePosition() const { return m_underlinePosition; }  // rows below the baseline
+    int LineThickness() const { return m_lineThickness; }
 
     const Glyph& GetGlyph(char32_t code);
     int Advance(char32_t code) { return GetGlyph(code).advance; }
@@ -51,16 +51,16 @@ private:
     void ComputeMetrics();
     void Render(char32_t code, Glyph& glyph);
 
-    LOGFONT logFont_;
-    TEXTMETRIC metrics_{};
-    FT_Face face_ = nullptr;
-    std::string path_;
-    bool synthesizeBold_ = false;
-    bool antialiased_ = false;
-    int underlinePosition_ = 1;
-    int lineThickness_ = 1;
-    std::array<std::unique_ptr<Glyph>, 128> ascii_;
-    std::unordered_map<char32_t, Glyph> others_;
+    LOGFONT m_logFont;
+    TEXTMETRIC m_metrics{};
+    FT_Face m_face = nullptr;
+    std::string m_path;
+    bool m_synthesizeBold = false;
+    bool m_antialiased = false;
+    int m_underlinePosition = 1;
+    int m_lineThickness = 1;
+    std::array<std::unique_ptr<Glyph>, 128> m_ascii;
+    std::unordered_map<char32_t, Glyph> m_others;
 };
 
 }  // namespace wce

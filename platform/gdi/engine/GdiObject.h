@@ -27,21 +27,21 @@ public:
     }
 
     UINT ObjectType() const { return ObjectTypeOf(Kind()); }
-    bool IsStock() const { return stock_; }
-    void MakeStock() { stock_ = true; }
-    bool IsSelected() const { return selections_ > 0; }
-    void AddSelection() { ++selections_; }
+    bool IsStock() const { return m_stock; }
+    void MakeStock() { m_stock = true; }
+    bool IsSelected() const { return m_selections > 0; }
+    void AddSelection() { ++m_selections; }
     void RemoveSelection() {
-        if (selections_ > 0)
-            --selections_;
+        if (m_selections > 0)
+            --m_selections;
     }
 
 protected:
     explicit GdiObject(HandleKind kind) : HandleObject(kind) {}
 
 private:
-    bool stock_ = false;
-    int selections_ = 0;
+    bool m_stock = false;
+    int m_selections = 0;
 };
 
 // The live drawing object of any kind behind handle, or null.

@@ -11,16 +11,16 @@ public:
     static constexpr HandleKind kKind = HandleKind::Pen;
 
     GdiPen(int style, int width, COLORREF color)
-        : GdiObject(kKind), style_(style), width_(width < 1 ? 1 : width), color_(color & 0xFFFFFF) {}
+        : GdiObject(kKind), m_style(style), m_width(width < 1 ? 1 : width), m_color(color & 0xFFFFFF) {}
 
-    int Style() const { return style_; }
-    int Width() const { return width_; }
-    COLORREF Color() const { return color_; }
+    int Style() const { return m_style; }
+    int Width() const { return m_width; }
+    COLORREF Color() const { return m_color; }
 
 private:
-    int style_;
-    int width_;
-    COLORREF color_;
+    int m_style;
+    int m_width;
+    COLORREF m_color;
 };
 
 }  // namespace wce

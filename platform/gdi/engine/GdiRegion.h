@@ -10,13 +10,13 @@ class GdiRegion final : public GdiObject {
 public:
     static constexpr HandleKind kKind = HandleKind::Region;
 
-    explicit GdiRegion(const RECT& rect) : GdiObject(kKind), region_(rect) {}
+    explicit GdiRegion(const RECT& rect) : GdiObject(kKind), m_region(rect) {}
 
-    PixelRegion& Region() { return region_; }
-    const PixelRegion& Region() const { return region_; }
+    PixelRegion& Region() { return m_region; }
+    const PixelRegion& Region() const { return m_region; }
 
 private:
-    PixelRegion region_;
+    PixelRegion m_region;
 };
 
 }  // namespace wce

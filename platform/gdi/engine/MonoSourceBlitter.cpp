@@ -111,34 +111,34 @@ void CutToMap(LONG& first, LONG& last, const std::vector<int>& map) {
 // source row (a glyph stretched downwards) pick them once.
 class PickedBits {
 public:
-    PickedBits(const int* columns, int count) : columns_(columns), count_(count) {
+    PickedBits(const int* columns, int count) : m_columns(columns), m_count(count) {
         thread_local std::vector<std::uint8_t> storage;
         storage.resize(static_cast<std::size_t>((count + 7) / 8));
-        bits_ = storage.data();
+        m_bits = storage.data();
     }
     const std::uint8_t* From(const std::uint8_t* sourceBits, int sourceRow) {
-        if (sourceRow == pickedRow_) return bits_;
+        if (sourceRow == m_pickedRow) return m_bits;
         int i = 0;
-        for (; i + 8 <= count_; i += 8) {
+        for (; i + 8 <= m_count; i += 8) {
             unsigned byte = 0;
-            for (int k = 0; k < 8; ++k) byte = (byte << 1) | static_cast<unsigned>(BitAt(sourceBits, columns_[i + k]));
-            bits_[i >> 3] = static_cast<std::uint8_t>(byte);
+            for (int k = 0; k < 8; ++k) byte = (byte << 1) | static_cast<unsigned>(BitAt(sourceBits, m_columns[i + k]));
+            m_bits[i >> 3] = static_cast<std::uint8_t>(byte);
         }
-        if (i < count_) {
+        if (i < m_count) {
             unsigned byte = 0;
             for (int k = 0; k < 8; ++k)
-                byte = (byte << 1) | (i + k < count_ ? static_cast<unsigned>(BitAt(sourceBits, columns_[i + k])) : 0u);
-            bits_[i >> 3] = static_cast<std::uint8_t>(byte);
+                byte = (byte << 1) | (i + k < m_count ? static_cast<unsigned>(BitAt(sourceBits, m_columns[i + k])) : 0u);
+            m_bits[i >> 3] = static_cast<std::uint8_t>(byte);
         }
-        pickedRow_ = sourceRow;
-        return bits_;
+        m_pickedRow = sourceRow;
+        return m_bits;
     }
 
 private:
-    const int* columns_;
-    int count_;
-    std::uint8_t* bits_;
-    int pickedRow_ = -1;
+    const int* m_columns;
+    int m_count;
+    std::uint8_t* m_bits;
+    int m_pickedRow = -1;
 };
 
 template <class Operation>

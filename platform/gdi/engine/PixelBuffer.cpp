@@ -54,56 +54,56 @@ bool PixelBuffer::Allocate(int width, int height, Format format, bool topDown, i
     if (width <= 0 || height <= 0 || width > 0x8000 || height > 0x8000) return false;
     const std::ptrdiff_t bitsPerRow = static_cast<std::ptrdiff_t>(width) * BitsOf(format);
     const std::ptrdiff_t alignBits = rowAlignment * 8;
-    width_ = width;
-    height_ = height;
-    format_ = format;
-    topDown_ = topDown;
-    rowBytes_ = (bitsPerRow + alignBits - 1) / alignBits * rowAlignment;
-    owned_.assign(static_cast<std::size_t>(rowBytes_) * height, 0);
-    bits_ = owned_.data();
-    colorTable_.clear();
+    m_width = width;
+    m_height = height;
+    m_format = format;
+    m_topDown = topDown;
+    m_rowBytes = (bitsPerRow + alignBits - 1) / alignBits * rowAlignment;
+    m_owned.assign(static_cast<std::size_t>(m_rowBytes) * height, 0);
+    m_bits = m_owned.data();
+    m_colorTable.clear();
     return true;
 }
 
 void PixelBuffer::Attach(std::uint32_t* pixels, int width, int height) {
-    width_ = width;
-    height_ = height;
-    format_ = Format::Rgb32;
-    topDown_ = true;
-    rowBytes_ = static_cast<std::ptrdiff_t>(width) * 4;
-    owned_.clear();
-    bits_ = reinterpret_cast<std::uint8_t*>(pixels);
-    colorTable_.clear();
+    m_width = width;
+    m_height = height;
+    m_format = Format::Rgb32;
+    m_topDown = true;
+    m_rowBytes = static_cast<std::ptrdiff_t>(width) * 4;
+    m_owned.clear();
+    m_bits = reinterpret_cast<std::uint8_t*>(pixels);
+    m_colorTable.clear();
 }
 
 bool PixelBuffer::CopyFrom(const PixelBuffer& other) {
-    width_ = other.width_;
-    height_ = other.height_;
-    format_ = other.format_;
-    topDown_ = other.topDown_;
-    rowBytes_ = other.rowBytes_;
-    owned_.assign(other.bits_, other.bits_ + other.SizeBytes());
-    bits_ = owned_.data();
-    colorTable_ = other.colorTable_;
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_format = other.m_format;
+    m_topDown = other.m_topDown;
+    m_rowBytes = other.m_rowBytes;
+    m_owned.assign(other.m_bits, other.m_bits + other.SizeBytes());
+    m_bits = m_owned.data();
+    m_colorTable = other.m_colorTable;
     return true;
 }
 
-int PixelBuffer::BitsPerPixel() const { return BitsOf(format_); }
+int PixelBuffer::BitsPerPixel() const { return BitsOf(m_format); }
 
 void PixelBuffer::SetColorTableEntry(std::size_t index, std::uint32_t color) {
-    if (index < colorTable_.size()) colorTable_[index] = color & 0xFFFFFF;
+    if (index < m_colorTable.size()) m_colorTable[index] = color & 0xFFFFFF;
 }
 
 void PixelBuffer::MonoColors(const std::uint32_t* monoColors, std::uint32_t colors[2]) const {
-    const std::uint32_t* source = HasColorTable() ? colorTable_.data() : monoColors ? monoColors : kBlackWhite;
+    const std::uint32_t* source = HasColorTable() ? m_colorTable.data() : monoColors ? monoColors : kBlackWhite;
     colors[0] = source[0];
-    colors[1] = colorTable_.size() == 1 ? source[0] : source[1];
+    colors[1] = m_colorTable.size() == 1 ? source[0] : source[1];
 }
 
 void PixelBuffer::ReadRow(int x, int y, int count, std::uint32_t* out,
                           const std::uint32_t* monoColors) const {
     const std::uint8_t* row = Row(y);
-    switch (format_) {
+    switch (m_format) {
         case Format::Mono: {
             std::uint32_t colors[2];
             MonoColors(monoColors, colors);
@@ -130,13 +130,13 @@ void PixelBuffer::ReadRow(int x, int y, int count, std::uint32_t* out,
             for (int i = 0; i < count; ++i) {
                 const int px = x + i;
                 const unsigned index = (px & 1) ? (row[px >> 1] & 0x0F) : (row[px >> 1] >> 4);
-                out[i] = index < colorTable_.size() ? colorTable_[index] : 0;
+                out[i] = index < m_colorTable.size() ? m_colorTable[index] : 0;
             }
             break;
         case Format::Indexed8:
             for (int i = 0; i < count; ++i) {
                 const unsigned index = row[x + i];
-                out[i] = index < colorTable_.size() ? colorTable_[index] : 0;
+                out[i] = index < m_colorTable.size() ? m_colorTable[index] : 0;
             }
             break;
         case Format::Rgb555:
@@ -144,7 +144,7 @@ void PixelBuffer::ReadRow(int x, int y, int count, std::uint32_t* out,
             for (int i = 0; i < count; ++i) {
                 std::uint16_t v;
                 std::memcpy(&v, row + (x + i) * 2, 2);
-                out[i] = format_ == Format::Rgb555 ? Expand555(v) : Expand565(v);
+                out[i] = m_format == Format::Rgb555 ? Expand555(v) : Expand565(v);
             }
             break;
         case Format::Rgb24:
@@ -161,15 +161,15 @@ void PixelBuffer::ReadRow(int x, int y, int count, std::uint32_t* out,
 }
 
 unsigned PixelBuffer::NearestIndex(std::uint32_t color) const {
-    if (colorTable_.empty()) {
+    if (m_colorTable.empty()) {
         // Black and white: by brightness.
         const int r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
         return (r * 30 + g * 59 + b * 11) >= 12800 ? 1u : 0u;
     }
     unsigned best = 0;
     long bestDistance = -1;
-    for (unsigned i = 0; i < colorTable_.size(); ++i) {
-        const std::uint32_t entry = colorTable_[i];
+    for (unsigned i = 0; i < m_colorTable.size(); ++i) {
+        const std::uint32_t entry = m_colorTable[i];
         const long dr = static_cast<long>((color >> 16) & 0xFF) - static_cast<long>((entry >> 16) & 0xFF);
         const long dg = static_cast<long>((color >> 8) & 0xFF) - static_cast<long>((entry >> 8) & 0xFF);
         const long db = static_cast<long>(color & 0xFF) - static_cast<long>(entry & 0xFF);
@@ -185,7 +185,7 @@ unsigned PixelBuffer::NearestIndex(std::uint32_t color) const {
 
 void PixelBuffer::WriteRow(int x, int y, int count, const std::uint32_t* colors) {
     std::uint8_t* row = Row(y);
-    switch (format_) {
+    switch (m_format) {
         case Format::Mono: {
             std::uint32_t lastColor = 0xFFFFFFFF;
             unsigned lastIndex = 0;
@@ -218,7 +218,7 @@ void PixelBuffer::WriteRow(int x, int y, int count, const std::uint32_t* colors)
         case Format::Rgb565:
             for (int i = 0; i < count; ++i) {
                 const std::uint16_t v =
-                    format_ == Format::Rgb555 ? Pack555(colors[i]) : Pack565(colors[i]);
+                    m_format == Format::Rgb555 ? Pack555(colors[i]) : Pack565(colors[i]);
                 std::memcpy(row + (x + i) * 2, &v, 2);
             }
             break;
@@ -247,7 +247,7 @@ std::uint32_t PixelBuffer::ReadPixel(int x, int y) const {
 void PixelBuffer::WritePixel(int x, int y, std::uint32_t color) { WriteRow(x, y, 1, &color); }
 
 void PixelBuffer::FillSpan(int x, int y, int count, std::uint32_t color) {
-    if (format_ == Format::Rgb32) {
+    if (m_format == Format::Rgb32) {
         std::uint32_t* p = reinterpret_cast<std::uint32_t*>(Row(y)) + x;
         for (int i = 0; i < count; ++i) p[i] = color & 0xFFFFFF;
         return;
@@ -265,13 +265,13 @@ void PixelBuffer::FillSpan(int x, int y, int count, std::uint32_t color) {
 
 std::uint32_t PixelBuffer::Quantize(std::uint32_t color) const {
     color &= 0xFFFFFF;
-    switch (format_) {
+    switch (m_format) {
         case Format::Mono:
-            if (colorTable_.empty()) return NearestIndex(color) ? 0xFFFFFF : 0;
+            if (m_colorTable.empty()) return NearestIndex(color) ? 0xFFFFFF : 0;
             [[fallthrough]];
         case Format::Indexed4:
         case Format::Indexed8:
-            return colorTable_.empty() ? 0 : colorTable_[NearestIndex(color)];
+            return m_colorTable.empty() ? 0 : m_colorTable[NearestIndex(color)];
         case Format::Rgb555: return Expand555(Pack555(color));
         case Format::Rgb565: return Expand565(Pack565(color));
         case Format::Rgb24:

@@ -23,26 +23,26 @@ public:
     // A deep copy (owned, same format, colour table and row order).
     bool CopyFrom(const PixelBuffer& other);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    Format PixelFormat() const { return format_; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Format PixelFormat() const { return m_format; }
     int BitsPerPixel() const;
-    bool IsMono() const { return format_ == Format::Mono; }
-    std::ptrdiff_t RowBytes() const { return rowBytes_; }
-    std::uint8_t* Bits() { return bits_; }  // the first row in memory
-    const std::uint8_t* Bits() const { return bits_; }
-    std::size_t SizeBytes() const { return static_cast<std::size_t>(rowBytes_) * height_; }
+    bool IsMono() const { return m_format == Format::Mono; }
+    std::ptrdiff_t RowBytes() const { return m_rowBytes; }
+    std::uint8_t* Bits() { return m_bits; }  // the first row in memory
+    const std::uint8_t* Bits() const { return m_bits; }
+    std::size_t SizeBytes() const { return static_cast<std::size_t>(m_rowBytes) * m_height; }
 
     // Colour table (1, 4 and 8 bits). A monochrome buffer without one is a device-dependent
     // bitmap whose colours come from the DC it is drawn on.
-    bool HasColorTable() const { return !colorTable_.empty(); }
-    const std::vector<std::uint32_t>& ColorTable() const { return colorTable_; }
-    void SetColorTable(std::vector<std::uint32_t> table) { colorTable_ = std::move(table); }
+    bool HasColorTable() const { return !m_colorTable.empty(); }
+    const std::vector<std::uint32_t>& ColorTable() const { return m_colorTable; }
+    void SetColorTable(std::vector<std::uint32_t> table) { m_colorTable = std::move(table); }
     void SetColorTableEntry(std::size_t index, std::uint32_t color);
 
     std::uint8_t* Row(int y) { return RowPointer(y); }
     // From row y to row y + 1 in memory (negative for rows stored bottom first).
-    std::ptrdiff_t RowStep() const { return topDown_ ? rowBytes_ : -rowBytes_; }
+    std::ptrdiff_t RowStep() const { return m_topDown ? m_rowBytes : -m_rowBytes; }
     const std::uint8_t* Row(int y) const { return const_cast<PixelBuffer*>(this)->RowPointer(y); }
 
     // count pixels of row y from x, all inside the buffer. monoColors (two entries) colour the
@@ -61,18 +61,18 @@ public:
 
 private:
     std::uint8_t* RowPointer(int y) {
-        return topDown_ ? bits_ + y * rowBytes_ : bits_ + (height_ - 1 - y) * rowBytes_;
+        return m_topDown ? m_bits + y * m_rowBytes : m_bits + (m_height - 1 - y) * m_rowBytes;
     }
     unsigned NearestIndex(std::uint32_t color) const;
 
-    int width_ = 0;
-    int height_ = 0;
-    Format format_ = Format::Rgb32;
-    bool topDown_ = true;
-    std::ptrdiff_t rowBytes_ = 0;
-    std::uint8_t* bits_ = nullptr;
-    std::vector<std::uint8_t> owned_;
-    std::vector<std::uint32_t> colorTable_;
+    int m_width = 0;
+    int m_height = 0;
+    Format m_format = Format::Rgb32;
+    bool m_topDown = true;
+    std::ptrdiff_t m_rowBytes = 0;
+    std::uint8_t* m_bits = nullptr;
+    std::vector<std::uint8_t> m_owned;
+    std::vector<std::uint32_t> m_colorTable;
 };
 
 }  // namespace wce

@@ -41,22 +41,22 @@ void SortUnique(std::vector<LONG>& values) {
 }  // namespace
 
 void PixelRegion::SetRect(const RECT& rect) {
-    rects_.clear();
+    m_rects.clear();
     RECT r = rect;
     if (r.left > r.right) std::swap(r.left, r.right);
     if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    if (r.left < r.right && r.top < r.bottom) rects_.push_back(r);
+    if (r.left < r.right && r.top < r.bottom) m_rects.push_back(r);
 }
 
 void PixelRegion::Combine(const PixelRegion& first, const PixelRegion& second, int mode) {
     if (mode == RGN_COPY) {
-        rects_ = first.rects_;
+        m_rects = first.m_rects;
         return;
     }
     // Every cell of the grid of both regions' edges is wholly in or out of each region.
     std::vector<LONG> xs, ys;
-    AddEdges(first.rects_, xs, ys);
-    AddEdges(second.rects_, xs, ys);
+    AddEdges(first.m_rects, xs, ys);
+    AddEdges(second.m_rects, xs, ys);
     SortUnique(xs);
     SortUnique(ys);
     std::vector<RECT> result;
@@ -64,8 +64,8 @@ void PixelRegion::Combine(const PixelRegion& first, const PixelRegion& second, i
     for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
         std::vector<RECT> band;
         for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-            const bool in = Apply(mode, Inside(first.rects_, xs[i], ys[j]),
-                                  Inside(second.rects_, xs[i], ys[j]));
+            const bool in = Apply(mode, Inside(first.m_rects, xs[i], ys[j]),
+                                  Inside(second.m_rects, xs[i], ys[j]));
             if (!in) continue;
             if (!band.empty() && band.back().right == xs[i]) band.back().right = xs[i + 1];
             else band.push_back(RECT{xs[i], ys[j], xs[i + 1], ys[j + 1]});
@@ -88,7 +88,7 @@ void PixelRegion::Combine(const PixelRegion& first, const PixelRegion& second, i
             previousBand.clear();
         }
     }
-    rects_ = std::move(result);
+    m_rects = std::move(result);
 }
 
 void PixelRegion::IntersectWith(const RECT& rect) {
@@ -102,7 +102,7 @@ void PixelRegion::Subtract(const RECT& rect) {
 }
 
 void PixelRegion::Offset(int dx, int dy) {
-    for (RECT& r : rects_) {
+    for (RECT& r : m_rects) {
         r.left += dx;
         r.right += dx;
         r.top += dy;
@@ -111,9 +111,9 @@ void PixelRegion::Offset(int dx, int dy) {
 }
 
 RECT PixelRegion::Box() const {
-    if (rects_.empty()) return RECT{0, 0, 0, 0};
-    RECT box = rects_.front();
-    for (const RECT& r : rects_) {
+    if (m_rects.empty()) return RECT{0, 0, 0, 0};
+    RECT box = m_rects.front();
+    for (const RECT& r : m_rects) {
         box.left = std::min(box.left, r.left);
         box.top = std::min(box.top, r.top);
         box.right = std::max(box.right, r.right);
@@ -123,14 +123,14 @@ RECT PixelRegion::Box() const {
 }
 
 int PixelRegion::Type() const {
-    if (rects_.empty()) return NULLREGION;
-    return rects_.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+    if (m_rects.empty()) return NULLREGION;
+    return m_rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-bool PixelRegion::Contains(int x, int y) const { return Inside(rects_, x, y); }
+bool PixelRegion::Contains(int x, int y) const { return Inside(m_rects, x, y); }
 
 bool PixelRegion::Intersects(const RECT& rect) const {
-    for (const RECT& r : rects_)
+    for (const RECT& r : m_rects)
         if (std::max(r.left, rect.left) < std::min(r.right, rect.right) &&
             std::max(r.top, rect.top) < std::min(r.bottom, rect.bottom))
             return true;
@@ -138,7 +138,7 @@ bool PixelRegion::Intersects(const RECT& rect) const {
 }
 
 bool PixelRegion::Equals(const PixelRegion& other) const {
-    return std::equal(rects_.begin(), rects_.end(), other.rects_.begin(), other.rects_.end(),
+    return std::equal(m_rects.begin(), m_rects.end(), other.m_rects.begin(), other.m_rects.end(),
                       [](const RECT& a, const RECT& b) {
                           return a.left == b.left && a.top == b.top && a.right == b.right &&
                                  a.bottom == b.bottom;

@@ -14,24 +14,24 @@ public:
     explicit PixelRegion(const RECT& rect) { SetRect(rect); }
 
     void SetRect(const RECT& rect);
-    void SetEmpty() { rects_.clear(); }
-    void CopyFrom(const PixelRegion& other) { rects_ = other.rects_; }
+    void SetEmpty() { m_rects.clear(); }
+    void CopyFrom(const PixelRegion& other) { m_rects = other.m_rects; }
     // this = first MODE second (RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF, RGN_COPY).
     void Combine(const PixelRegion& first, const PixelRegion& second, int mode);
     void IntersectWith(const RECT& rect);
     void Subtract(const RECT& rect);
     void Offset(int dx, int dy);
 
-    bool IsEmpty() const { return rects_.empty(); }
+    bool IsEmpty() const { return m_rects.empty(); }
     RECT Box() const;
     int Type() const;  // NULLREGION, SIMPLEREGION or COMPLEXREGION
     bool Contains(int x, int y) const;
     bool Intersects(const RECT& rect) const;
     bool Equals(const PixelRegion& other) const;
-    const std::vector<RECT>& Rects() const { return rects_; }
+    const std::vector<RECT>& Rects() const { return m_rects; }
 
 private:
-    std::vector<RECT> rects_;
+    std::vector<RECT> m_rects;
 };
 
 }  // namespace wce

@@ -52,7 +52,7 @@ StockObjects& StockObjects::Instance() {
 GdiObject* StockObjects::Stock(int index) {
     if (index < 0 || index >= kStockIndexes)
         return nullptr;
-    GdiObject*& stock = stock_[static_cast<std::size_t>(index)];
+    GdiObject*& stock = m_stock[static_cast<std::size_t>(index)];
     if (stock == nullptr)
         stock = Make(index);
     return stock;
@@ -74,20 +74,20 @@ GdiObject* StockObjects::Make(int index) {
 }
 
 GdiBitmap* StockObjects::MonoBitmap() {
-    if (monoBitmap_ == nullptr) {
+    if (m_monoBitmap == nullptr) {
         auto bitmap = std::make_unique<GdiBitmap>(false);
         bitmap->Pixels().Allocate(1, 1, PixelBuffer::Format::Mono, true, 2);
-        monoBitmap_ = Keep(std::move(bitmap));
+        m_monoBitmap = Keep(std::move(bitmap));
     }
-    return monoBitmap_;
+    return m_monoBitmap;
 }
 
 GdiBrush* StockObjects::SystemColorBrush(int index, COLORREF color) {
-    auto found = systemBrushes_.find(index);
-    if (found != systemBrushes_.end() && found->second.first == color)
+    auto found = m_systemBrushes.find(index);
+    if (found != m_systemBrushes.end() && found->second.first == color)
         return found->second.second;
     GdiBrush* brush = Keep(std::make_unique<GdiBrush>(GdiBrush::Kind::Solid, color));
-    systemBrushes_[index] = {color, brush};
+    m_systemBrushes[index] = {color, brush};
     return brush;
 }
 

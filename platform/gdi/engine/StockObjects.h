@@ -29,9 +29,9 @@ private:
     StockObjects() = default;
     GdiObject* Make(int index);
 
-    std::array<GdiObject*, kStockIndexes> stock_{};
-    std::unordered_map<int, std::pair<COLORREF, GdiBrush*>> systemBrushes_;
-    GdiBitmap* monoBitmap_ = nullptr;
+    std::array<GdiObject*, kStockIndexes> m_stock{};
+    std::unordered_map<int, std::pair<COLORREF, GdiBrush*>> m_systemBrushes;
+    GdiBitmap* m_monoBitmap = nullptr;
 };
 
 }  // namespace wce

@@ -10,21 +10,21 @@
 namespace wce {
 
 Surface::Surface(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
+    : m_width(std::max(0, width)), m_height(std::max(0, height)),
+      m_pixels(static_cast<std::size_t>(m_width) * m_height, 0) {}
 
-void Surface::Fill(std::uint32_t pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel & 0xFFFFFF); }
+void Surface::Fill(std::uint32_t pixel) { std::fill(m_pixels.begin(), m_pixels.end(), pixel & 0xFFFFFF); }
 
 void Surface::Resize(int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);
     std::vector<std::uint32_t> resized(static_cast<std::size_t>(width) * height, 0);
-    const int keepWidth = std::min(width, width_), keepHeight = std::min(height, height_);
+    const int keepWidth = std::min(width, m_width), keepHeight = std::min(height, m_height);
     for (int y = 0; y < keepHeight; ++y)
         std::copy(Row(y), Row(y) + keepWidth, resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
-    pixels_ = std::move(resized);
-    width_ = width;
-    height_ = height;
+    m_pixels = std::move(resized);
+    m_width = width;
+    m_height = height;
 }
 
 HDC CreateDCForSurface(Surface* surface, POINT origin, HRGN visible) {

@@ -15,11 +15,11 @@ class Surface {
 public:
     Surface(int width, int height);  // filled with black
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    std::uint32_t* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
     const std::uint32_t* Row(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+        return m_pixels.data() + static_cast<std::size_t>(y) * m_width;
     }
     std::uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
     void Fill(std::uint32_t pixel);
@@ -27,9 +27,9 @@ public:
     void Resize(int width, int height);
 
 private:
-    int width_;
-    int height_;
-    std::vector<std::uint32_t> pixels_;
+    int m_width;
+    int m_height;
+    std::vector<std::uint32_t> m_pixels;
 };
 
 // A DC drawing on surface with its device (0, 0) at origin (surface coordinates), limited to
