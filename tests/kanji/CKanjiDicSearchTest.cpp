@@ -8,7 +8,7 @@
 
 #include "kanji/CKanjiDicSearch.h"
 #include "kanji/format/KanjiDataLayout.h"
-#include "tests/kanji/KanjiFixture.h"
+#include "tests/support/KanjiFixture.h"
 
 using namespace kanjifile;
 

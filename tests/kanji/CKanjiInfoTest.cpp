@@ -9,7 +9,7 @@
 #include "core/SearchFolders.h"
 #include "kanji/CKanjiInfo.h"
 #include "kanji/format/KanjiFileBytes.h"
-#include "tests/kanji/KanjiFixture.h"
+#include "tests/support/KanjiFixture.h"
 
 using namespace kanjifile;
 

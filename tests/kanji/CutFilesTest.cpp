@@ -21,7 +21,7 @@
 #include "kanji/format/RadicalCellTable.h"
 #include "kanji/format/RadicalListLayout.h"
 #include "kanji/format/StrokeListLayout.h"
-#include "tests/kanji/KanjiFixture.h"
+#include "tests/support/KanjiFixture.h"
 
 using namespace kanjifile;
 

@@ -9,7 +9,7 @@
 #include "kanji/format/CompactReading.h"
 #include "kanji/format/IndexComparison.h"
 #include "kanji/format/RadicalCellTable.h"
-#include "tests/kanji/KanjiFixture.h"
+#include "tests/support/KanjiFixture.h"
 #include "tools/radicalmap/RadicalStandIns.h"
 
 using namespace kanjifile;

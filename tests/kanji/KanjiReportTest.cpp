@@ -7,7 +7,7 @@
 #include "kanji/KanjiReport.h"
 #include "kanji/format/KanjiDataLayout.h"
 #include "platform/base/Debug.h"
-#include "tests/kanji/KanjiFixture.h"
+#include "tests/support/KanjiFixture.h"
 
 using namespace kanjifile;
 

@@ -11,7 +11,7 @@
 #include "kanji/KanjiOfHeadword.h"
 #include "kanji/format/KanjiDataLayout.h"
 #include "kanji/format/RadicalCellTable.h"
-#include "tests/kanji/KanjiFixture.h"
+#include "tests/support/KanjiFixture.h"
 
 using namespace kanjifile;
 

@@ -23,7 +23,7 @@
 #include "kanji/format/KanjiIndexLayout.h"
 #include "kanji/format/RadicalCellTable.h"
 #include "platform/system/System.h"
-#include "tests/kanji/KanjiFixture.h"
+#include "tests/support/KanjiFixture.h"
 
 using namespace kanjifile;
 

@@ -11,7 +11,7 @@
 #include "platform/gdi/SystemColors.h"
 #include "render/CEUCTextBlitter.h"
 #include "render/CHBFBitmapFont.h"
-#include "tests/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/RasterOperation.h"
 #include "render/CHBFBitmapFont.h"
-#include "tests/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace {
 

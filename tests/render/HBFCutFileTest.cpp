@@ -9,7 +9,7 @@
 
 #include "render/CHBFBitmapFont.h"
 #include "render/HBFFontFile.h"
-#include "tests/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace {
 

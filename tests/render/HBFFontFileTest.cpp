@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "render/HBFFontFile.h"
-#include "tests/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/system/System.h"
 #include "render/CEUCTextBlitter.h"
 #include "render/CHBFBitmapFont.h"
-#include "tests/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "tools/nerika-mkfont/MakeFont.h"
 #include "tools/nerika-mkfont/OutlineFont.h"
 #include "tools/nerika-mkfont/SourceFont.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Windows.h"
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "words/CEdictSearch.h"
 #include "words/KeyText.h"
 #include "words/format/WordDicFormat.h"

@@ -7,7 +7,7 @@
 
 #include "core/Settings.h"
 #include "platform/Windows.h"
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "words/DicList.h"
 #include "words/SearchFlags.h"
 #include "words/SearchRun.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "words/EntryLine.h"
 
 namespace {

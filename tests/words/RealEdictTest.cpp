@@ -15,7 +15,7 @@
 #include "kana/CKanaIME.h"
 #include "platform/Windows.h"
 #include "resources/NerikaResources.h"
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "tools/nerika-lookup/Lookup.h"
 #include "tools/nerika-mkdict/KeySort.h"
 #include "words/CIndexWordSearch.h"

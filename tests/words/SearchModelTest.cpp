@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "words/CEdictSearch.h"
 #include "words/KeyText.h"
 #include "words/format/WordDicFormat.h"

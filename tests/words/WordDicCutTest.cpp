@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Windows.h"
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "words/CEdictSearch.h"
 #include "words/WordDicFile.h"
 #include "words/WordDicReader.h"

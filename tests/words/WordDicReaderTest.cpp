@@ -6,7 +6,7 @@
 
 #include "platform/Windows.h"
 #include "kanji/format/KanjiIndexLayout.h"
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "words/WordDicFile.h"
 #include "words/WordDicReader.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "tools/nerika-mkdict/EdictSource.h"
 #include "tools/nerika-mkdict/KeySort.h"
 #include "tools/nerika-mkdict/MakeDict.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "tools/nerika-mkdict/DicKeys.h"
 #include "tools/nerika-mkdict/EdictSource.h"
 #include "tools/nerika-mkdict/TranslationList.h"

@@ -1,4 +1,4 @@
-#include "tests/kanji/KanjiFixture.h"
+#include "tests/support/KanjiFixture.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/words/WordsTestSupport.h"
+#include "tests/support/WordsTestSupport.h"
 #include "tools/nerika-mkdict/MakeDict.h"
 #include "tools/nerika-mkdict/TranslationList.h"
 #include "words/CEdictSearch.h"

@@ -13,7 +13,7 @@
 #include "kanji/format/RadicalCellTable.h"
 #include "kanji/format/RadicalListLayout.h"
 #include "kanji/format/StrokeListLayout.h"
-#include "tests/kanji/KanjiFixture.h"
+#include "tests/support/KanjiFixture.h"
 #include "tools/nerika-mkkanji/KanjidicParser.h"
 #include "tools/nerika-mkkanji/MakeKanji.h"
 

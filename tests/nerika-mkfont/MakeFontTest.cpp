@@ -17,7 +17,7 @@
 #include "kanji/format/KanjiDataLayout.h"
 #include "render/CHBFBitmapFont.h"
 #include "render/HBFFontFile.h"
-#include "tests/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "tools/nerika-mkfont/CellLimits.h"
 #include "tools/nerika-mkfont/HBFFontWriter.h"
 #include "tools/nerika-mkfont/MakeFont.h"
