@@ -16,7 +16,7 @@ constexpr std::size_t kMaxSenseDigits = 3;
 constexpr unsigned kTranslatedWeight = 32;
 constexpr unsigned kTranslatedEqualWeight = 16;
 constexpr unsigned kTranslatedPlaceWeight = 4;
-constexpr std::size_t kMaxSenseBonus = 3;
+constexpr std::size_t kMaxLengthBonus = 3;
 // Gloss keys without one.
 constexpr unsigned kEqualWeight = 64;
 constexpr unsigned kPlaceWeight = 16;
@@ -241,8 +241,12 @@ std::uint8_t GlossKeyPriority(const GlossKeyFacts& facts, bool withTranslations)
     const unsigned closeness = static_cast<unsigned>(Closeness(facts.wordsInGloss));
     const unsigned katakana = facts.katakanaHeadword ? 1 : 0;
     if (withTranslations) {
-        const int senseBonus = static_cast<int>(std::min(facts.senses, kMaxSenseBonus)) - static_cast<int>(katakana);
-        const unsigned bonus = equal != 0 ? static_cast<unsigned>(std::clamp(senseBonus, 0, 3)) : closeness / 4;
+        // Of entries alike so far the shorter headword is the base word; the longer ones derive from
+        // it (青 and 青い, 新聞 and 新聞紙).
+        const std::size_t chars = std::max(facts.headwordChars, std::size_t{1});
+        const std::size_t extraChars = std::min(chars - 1, kMaxLengthBonus);
+        const int lengthBonus = static_cast<int>(kMaxLengthBonus - extraChars) - static_cast<int>(katakana);
+        const unsigned bonus = equal != 0 ? static_cast<unsigned>(std::max(lengthBonus, 0)) : closeness / 4;
         return static_cast<std::uint8_t>(common + kTranslatedWeight * TranslationScore(facts.translationGroups) +
                                          kTranslatedEqualWeight * equal + kTranslatedPlaceWeight * place + bonus);
     }

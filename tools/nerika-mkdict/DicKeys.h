@@ -23,7 +23,8 @@
 //     F = min(3, the number of w's translation groups that hold the headword): the list's senses
 //         come in no order of use, and the translation a word keeps across its senses is its
 //         everyday one
-//     B = E ? clamp(min(senses, 3) - K, 0, 3) : closeness / 4
+//     B = E ? max(0, 3 - min(chars - 1, 3) - K) : closeness / 4, chars = the headword's characters
+//         (the shorter headword is the base word, the longer ones derive from it)
 //     priority = 128 C + 32 F + 16 E + 4 P3 + B
 //   Without one:
 //     X = E ? min(15, 2 min(senses, 4) + 4 (1 - K) + (3 for a headword of one character, 2 for
