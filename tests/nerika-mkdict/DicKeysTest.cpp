@@ -99,7 +99,7 @@ TEST(DicKeys, SensesPlacesAndTheWholeGlossWithATranslationList) {
     const std::uint8_t note = 128 + 4 * 1;  // sense 2, a key inside parentheses
     const std::vector<DicKey> expected = {
         {OffsetOf(line, "to"), 128 + 4 * 3 + 14 / 4, false},            // not the whole gloss, not translated
-        {OffsetOf(line, "eat"), 128 + 32 * 3 + 16 + 4 * 3 + 2, false},  // first group, 2 senses
+        {OffsetOf(line, "eat"), 128 + 32 * 1 + 16 + 4 * 3 + 1, false},  // in one group, 3 characters
         {OffsetOf(line, "to", 1), 128 + 4 * 1 + 13 / 4, false},         // sense 2, three words
         {OffsetOf(line, "live"), 128 + 4 * 1 + 13 / 4, false},
         {OffsetOf(line, "on"), 128 + 4 * 1 + 13 / 4, false},
@@ -111,13 +111,37 @@ TEST(DicKeys, SensesPlacesAndTheWholeGlossWithATranslationList) {
     EXPECT_EQ(glossKeys, expected);
 }
 
-TEST(DicKeys, AKatakanaHeadwordGetsNoSenseBonus) {
+TEST(DicKeys, AKatakanaHeadwordGetsNoLengthBonus) {
     TranslationList translations;
     translations.AddBlock("coffee", "coffee <n>\nコーヒー\n");
     const std::vector<DicKey> keys = Keys("コーヒー /(n) coffee/(P)/", &translations);
     ASSERT_EQ(keys.size(), 5u);
-    EXPECT_EQ(keys[4].priority, 128 + 32 * 3 + 16 + 4 * 3 + 0);
+    EXPECT_EQ(keys[4].priority, 128 + 32 * 1 + 16 + 4 * 3 + 0);
     EXPECT_EQ(Keys("コーヒー /(n) coffee/(P)/")[4].priority, 128 + 64 + 16 * 3 + (2 * 1 + 0 + 0));
+}
+
+// The list's first sense may be a rare one ("a school of fish"); the translation it gives in
+// more senses, over every block of the word, ranks higher, and a group counts once.
+TEST(DicKeys, ATranslationInMoreGroupsRanksHigher) {
+    TranslationList translations;
+    translations.AddBlock("school", "school <n>\n1. 群れ, 魚群\na group of fish\n2. 学派, 学校\n3. 学校, 学校\n");
+    translations.AddBlock("school", "school <v>\n1. 教える, 学校\n");
+    translations.AddBlock("shoal", "shoal <n>\n群れ\n");
+    translations.AddBlock("blue", "blue <adj>\n1. 青い, 青\n2. ブルー\n");
+    EXPECT_EQ(translations.GroupCount("school", ToEuc("学校")), 3);
+    EXPECT_EQ(translations.GroupCount("School", ToEuc("群れ")), 1);
+    EXPECT_EQ(translations.GroupCount("school", ToEuc("水")), 0);
+    EXPECT_EQ(translations.GroupCount("shoal", ToEuc("学校")), 0);
+    const std::vector<DicKey> school = Keys("学校 [がっこう] /(n) school/(P)/", &translations);
+    const std::vector<DicKey> shoal = Keys("群れ [むれ] /(n) school/(P)/", &translations);
+    ASSERT_EQ(school.size(), 2u + 4u + 1u);
+    ASSERT_EQ(shoal.size(), 2u + 2u + 1u);
+    EXPECT_EQ(school.back().priority, 128 + 32 * 3 + 16 + 4 * 3 + 2);
+    EXPECT_EQ(shoal.back().priority, 128 + 32 * 1 + 16 + 4 * 3 + 2);
+    // Alike in the list and the entry, the shorter headword ranks higher.
+    EXPECT_EQ(Keys("青 [あお] /(n) blue/(P)/", &translations).back().priority, 128 + 32 + 16 + 12 + 3);
+    EXPECT_EQ(Keys("青い [あおい] /(adj-i) blue/(P)/", &translations).back().priority, 128 + 32 + 16 + 12 + 2);
+    EXPECT_EQ(Keys("ブルー /(n) blue/(P)/", &translations).back().priority, 128 + 32 + 16 + 12 + 0);
 }
 
 struct GlossCase {
@@ -127,24 +151,27 @@ struct GlossCase {
     int priority;
 };
 
-// facts: common, sense, firstOfSense, equalsWord, translationGroup, senses, katakanaHeadword,
+// facts: common, sense, firstOfSense, equalsWord, translationGroups, senses, katakanaHeadword,
 // headwordChars, wordsInGloss.
 const GlossCase kGlossCases[] = {
-    {"list: common, the whole first gloss, first group, 2 senses",
-     {true, 1, true, true, 0, 2, false, 1, 1},
+    {"list: common, the whole first gloss, in 3 groups, 2 characters",
+     {true, 1, true, true, 3, 2, false, 2, 1},
      true,
      128 + 96 + 16 + 12 + 2},
-    {"list: the highest there is", {true, 1, true, true, 0, 3, false, 1, 1}, true, 255},
-    {"list: senses beyond 3 add nothing", {true, 1, true, true, 0, 9, false, 1, 1}, true, 255},
-    {"list: sense 2, second group, 3 words", {false, 2, true, false, 1, 2, false, 2, 3}, true, 64 + 4 + 13 / 4},
-    {"list: a later gloss of sense 1, katakana, 1 sense", {false, 1, false, true, -1, 1, true, 3, 1}, true, 16 + 8 + 0},
-    {"list: sense 3, a later group, a note", {false, 3, true, false, 5, 4, false, 2, 15}, true, 32 + 0 + 0 + 0},
-    {"list: not the whole gloss, 2 words", {true, 1, true, false, 2, 1, false, 1, 2}, true, 128 + 32 + 12 + 3},
-    {"none: the highest there is", {true, 1, true, true, -1, 4, false, 1, 1}, false, 128 + 64 + 48 + 15},
-    {"none: sense 2, katakana, 3 characters", {false, 2, true, true, -1, 1, true, 3, 1}, false, 64 + 16 + 2},
+    {"list: the highest there is", {true, 1, true, true, 3, 1, false, 1, 1}, true, 255},
+    {"list: groups beyond 3 add nothing, senses nothing", {true, 1, true, true, 7, 9, false, 1, 1}, true, 255},
+    {"list: 3 characters", {true, 1, true, true, 3, 1, false, 3, 1}, true, 128 + 96 + 16 + 12 + 1},
+    {"list: beyond 4 characters alike", {true, 1, true, true, 3, 1, false, 9, 1}, true, 128 + 96 + 16 + 12 + 0},
+    {"list: sense 2, in 2 groups, 3 words", {false, 2, true, false, 2, 2, false, 2, 3}, true, 64 + 4 + 13 / 4},
+    {"list: a later gloss of sense 1, katakana, 3 characters", {false, 1, false, true, 0, 1, true, 3, 1}, true, 16 + 8},
+    {"list: katakana, 1 character", {false, 1, false, true, 0, 1, true, 1, 1}, true, 16 + 8 + 2},
+    {"list: sense 3, in 1 group, a note", {false, 3, true, false, 1, 4, false, 2, 15}, true, 32 + 0 + 0 + 0},
+    {"list: not the whole gloss, 2 words", {true, 1, true, false, 1, 1, false, 1, 2}, true, 128 + 32 + 12 + 3},
+    {"none: the highest there is", {true, 1, true, true, 0, 4, false, 1, 1}, false, 128 + 64 + 48 + 15},
+    {"none: sense 2, katakana, 3 characters", {false, 2, true, true, 0, 1, true, 3, 1}, false, 64 + 16 + 2},
     {"none: 9 senses count as 4, 2 characters", {false, 1, false, true, 0, 9, false, 2, 1}, false, 64 + 32 + 14},
     {"none: not the whole gloss, 2 words", {false, 1, true, false, 0, 2, false, 1, 2}, false, 48 + 14},
-    {"none: a note", {true, 4, true, false, -1, 5, false, 1, 15}, false, 128 + 1},
+    {"none: a note", {true, 4, true, false, 0, 5, false, 1, 15}, false, 128 + 1},
 };
 
 TEST(DicKeys, GlossKeyPriorityFormula) {

@@ -179,7 +179,7 @@ TEST_F(TranslationFilesTest, TheToolRanksWithTheListItIsGiven) {
     // Alike without a list, so in index order: the key text of 群れ ends first.
     EXPECT_EQ(first(MakeDictOptions{}), "群れ");
     MakeDictOptions options;
-    options.translations = WriteList("eng-jpn", {{"school", "school <n>\n1. 学校\n2. 群れ\n"}});
+    options.translations = WriteList("eng-jpn", {{"school", "school <n>\n1. 群れ, 学校\n2. 学校\n"}});
     EXPECT_EQ(first(options), "学校");
 
     options.translations = (device.Root() / "absent.index").string();

@@ -18,9 +18,7 @@ using namespace wce;
 
 namespace {
 
-// The aim is 75 % first for the English words; Debian's translation list brings this set to
-// 72.7 %, so the test holds the line there.
-constexpr double kEnglishFirstPercent = 72.0;
+constexpr double kEnglishFirstPercent = 75.0;
 constexpr double kEnglishTopThreePercent = 95.0;
 constexpr double kReadingsFirstPercent = 85.0;
 

@@ -16,7 +16,7 @@ constexpr std::size_t kMaxSenseDigits = 3;
 constexpr unsigned kTranslatedWeight = 32;
 constexpr unsigned kTranslatedEqualWeight = 16;
 constexpr unsigned kTranslatedPlaceWeight = 4;
-constexpr std::size_t kMaxSenseBonus = 3;
+constexpr std::size_t kMaxLengthBonus = 3;
 // Gloss keys without one.
 constexpr unsigned kEqualWeight = 64;
 constexpr unsigned kPlaceWeight = 16;
@@ -50,11 +50,9 @@ unsigned SensePlace(std::size_t sense, bool firstOfSense) {
     return sense == 2 ? 1 : 0;
 }
 
-unsigned TranslationScore(int group) {
-    if (group < 0) {
-        return 0;
-    }
-    return group == 0 ? 3 : (group == 1 ? 2 : 1);
+// F: a translation the list gives in more of the word's senses is the more general one.
+unsigned TranslationScore(int groups) {
+    return static_cast<unsigned>(std::clamp(groups, 0, 3));
 }
 
 // Length of the EUC-JP character whose first byte is lead (the source is checked EUC-JP).
@@ -185,7 +183,7 @@ void AddGlossKeys(std::string_view gloss, std::size_t glossBegin, const GlossKey
         GlossKeyFacts facts = glossFacts;
         const std::string w = Lowered(gloss.substr(word.start, word.end - word.start));
         facts.equalsWord = !word.inParentheses && cleaned == w;
-        facts.translationGroup = translations != nullptr ? translations->GroupOf(w, headword) : -1;
+        facts.translationGroups = translations != nullptr ? translations->GroupCount(w, headword) : 0;
         facts.wordsInGloss = word.inParentheses ? kNoteWordCount : found.plainCount;
         AddKey(line, glossBegin + word.start, GlossKeyPriority(facts, translations != nullptr), false, keys);
     }
@@ -243,9 +241,13 @@ std::uint8_t GlossKeyPriority(const GlossKeyFacts& facts, bool withTranslations)
     const unsigned closeness = static_cast<unsigned>(Closeness(facts.wordsInGloss));
     const unsigned katakana = facts.katakanaHeadword ? 1 : 0;
     if (withTranslations) {
-        const int senseBonus = static_cast<int>(std::min(facts.senses, kMaxSenseBonus)) - static_cast<int>(katakana);
-        const unsigned bonus = equal != 0 ? static_cast<unsigned>(std::clamp(senseBonus, 0, 3)) : closeness / 4;
-        return static_cast<std::uint8_t>(common + kTranslatedWeight * TranslationScore(facts.translationGroup) +
+        // Of entries alike so far the shorter headword is the base word; the longer ones derive from
+        // it (青 and 青い, 新聞 and 新聞紙).
+        const std::size_t chars = std::max(facts.headwordChars, std::size_t{1});
+        const std::size_t extraChars = std::min(chars - 1, kMaxLengthBonus);
+        const int lengthBonus = static_cast<int>(kMaxLengthBonus - extraChars) - static_cast<int>(katakana);
+        const unsigned bonus = equal != 0 ? static_cast<unsigned>(std::max(lengthBonus, 0)) : closeness / 4;
+        return static_cast<std::uint8_t>(common + kTranslatedWeight * TranslationScore(facts.translationGroups) +
                                          kTranslatedEqualWeight * equal + kTranslatedPlaceWeight * place + bonus);
     }
     const unsigned shortHeadword = facts.headwordChars == 1 ? 3 : (facts.headwordChars == 2 ? 2 : 0);

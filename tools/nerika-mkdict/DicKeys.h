@@ -20,8 +20,11 @@
 //   closeness  15 - min(words - 1, 14), words = the gloss's words outside parentheses (15 for a
 //           key inside parentheses)
 //   With a translation list (TranslationList.h):
-//     F = 3, 2 or 1 when the headword is in w's first, second or a later translation group, else 0
-//     B = E ? clamp(min(senses, 3) - K, 0, 3) : closeness / 4
+//     F = min(3, the number of w's translation groups that hold the headword): the list's senses
+//         come in no order of use, and the translation a word keeps across its senses is its
+//         everyday one
+//     B = E ? max(0, 3 - min(chars - 1, 3) - K) : closeness / 4, chars = the headword's characters
+//         (the shorter headword is the base word, the longer ones derive from it)
 //     priority = 128 C + 32 F + 16 E + 4 P3 + B
 //   Without one:
 //     X = E ? min(15, 2 min(senses, 4) + 4 (1 - K) + (3 for a headword of one character, 2 for
@@ -61,7 +64,7 @@ struct GlossKeyFacts {
     std::size_t sense = 1;      // the gloss's sense
     bool firstOfSense = true;   // the first gloss of that sense
     bool equalsWord = false;    // E
-    int translationGroup = -1;  // of the headword among w's translations, -1 when not there
+    int translationGroups = 0;  // of w's translation groups, how many hold the headword
     std::size_t senses = 1;
     bool katakanaHeadword = false;
     std::size_t headwordChars = 1;

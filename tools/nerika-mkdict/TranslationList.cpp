@@ -192,6 +192,7 @@ void TranslationList::AddBlock(std::string_view english, std::string_view block)
             from = separator + kTranslationSeparator.size();
         }
         ++group;
+        ++m_groupSerial;
     }
 }
 
@@ -201,20 +202,35 @@ bool TranslationList::ToEucJp(std::string_view utf8, std::string& euc) {
 }
 
 void TranslationList::AddTranslation(const std::string& english, const std::string& headword, int group) {
-    const auto [at, added] = m_groups.try_emplace(english + '\t' + headword, group);
+    const auto [at, added] = m_groups.try_emplace(english + '\t' + headword, Translation{group, 1, m_groupSerial});
     if (added) {
         ++m_englishCounts[headword];
-    } else if (group < at->second) {
-        at->second = group;
+        return;
+    }
+    Translation& translation = at->second;
+    translation.firstGroup = std::min(translation.firstGroup, group);
+    if (translation.lastGroupSerial != m_groupSerial) {
+        ++translation.groupCount;
+        translation.lastGroupSerial = m_groupSerial;
     }
 }
 
-int TranslationList::GroupOf(std::string_view english, std::string_view headword) const {
+const TranslationList::Translation* TranslationList::Find(std::string_view english, std::string_view headword) const {
     std::string key = Lowered(english);
     key.push_back('\t');
     key.append(headword);
     const auto found = m_groups.find(key);
-    return found == m_groups.end() ? -1 : found->second;
+    return found == m_groups.end() ? nullptr : &found->second;
+}
+
+int TranslationList::GroupOf(std::string_view english, std::string_view headword) const {
+    const Translation* translation = Find(english, headword);
+    return translation == nullptr ? -1 : translation->firstGroup;
+}
+
+int TranslationList::GroupCount(std::string_view english, std::string_view headword) const {
+    const Translation* translation = Find(english, headword);
+    return translation == nullptr ? 0 : translation->groupCount;
 }
 
 std::size_t TranslationList::EnglishCount(std::string_view headword) const {
