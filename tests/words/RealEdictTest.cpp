@@ -15,6 +15,7 @@
 #include "kana/CKanaIME.h"
 #include "platform/Windows.h"
 #include "resources/NerikaResources.h"
+#include "tests/support/RealDictionariesTest.h"
 #include "tests/support/WordsTestSupport.h"
 #include "tools/nerika-lookup/Lookup.h"
 #include "tools/nerika-mkdict/KeySort.h"
@@ -38,23 +39,8 @@ constexpr DWORD kKeySample = 40;
 constexpr DWORD kKeySample = 1;  // every key
 #endif
 
-class RealEdictTest : public ::testing::Test {
+class RealEdictTest : public RealDictionariesTest {
 protected:
-    void SetUp() override {
-        const char* root = std::getenv("NERIKA_REAL_DEVICE");
-        if (root == nullptr || *root == 0) {
-            GTEST_SKIP() << "NERIKA_REAL_DEVICE is not set (run scripts/build-data and point it at the device root)";
-        }
-        device::SetRoot(root);
-        LoadNerikaResources();
-        LoadSettings();
-        if (!LoadDicList()) {
-            GTEST_SKIP() << "no word dictionaries installed in " << root << " (run scripts/build-data)";
-        }
-    }
-
-    void TearDown() override { g_dicList.Clear(); }
-
     // The entry lines found, as UTF-8.
     std::vector<std::string> Search(const std::string& eucTerm, BYTE kind, BYTE flags) {
         auto outcome = std::make_unique<SearchRunResults>();

@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "platform/Windows.h"
 #include "resources/NerikaResources.h"
+#include "tests/support/RealDictionariesTest.h"
 #include "words/DicList.h"
 #include "words/WordResult.h"
 
@@ -22,23 +23,8 @@ constexpr double kEnglishFirstPercent = 75.0;
 constexpr double kEnglishTopThreePercent = 95.0;
 constexpr double kReadingsFirstPercent = 85.0;
 
-class RealRankingTest : public ::testing::Test {
+class RealRankingTest : public RealDictionariesTest {
 protected:
-    void SetUp() override {
-        const char* root = std::getenv("NERIKA_REAL_DEVICE");
-        if (root == nullptr || *root == 0) {
-            GTEST_SKIP() << "NERIKA_REAL_DEVICE is not set (run scripts/build-data and point it at the device root)";
-        }
-        device::SetRoot(root);
-        LoadNerikaResources();
-        LoadSettings();
-        if (!LoadDicList()) {
-            GTEST_SKIP() << "no word dictionaries installed in " << root << " (run scripts/build-data)";
-        }
-    }
-
-    void TearDown() override { g_dicList.Clear(); }
-
     static RankingScore Score(const char* file, BYTE kind, BYTE flags) {
         std::vector<RankingCase> cases;
         std::string error;
