@@ -17,23 +17,59 @@ std::uint64_t ResolutionCache::Generation()
     return m_generation;
 }
 
+std::uint64_t ResolutionCache::HashOf(std::u16string_view devicePath)
+{
+    std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (char16_t unit : devicePath) {
+        hash = (hash ^ unit) * 1099511628211u;
+    }
+    return hash;
+}
+
+ResolutionCache::Entry* ResolutionCache::EntryFor(std::u16string_view devicePath, std::string_view root)
+{
+    if (root != m_root) {
+        return nullptr;
+    }
+    std::uint64_t hash = HashOf(devicePath);
+    for (Entry& entry : m_entries) {
+        if (entry.hash == hash && entry.devicePath == devicePath) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool ResolutionCache::FindWatched(std::u16string_view devicePath, std::string_view root,
+                                  std::uint64_t watchGeneration, Watched& found)
+{
+    std::lock_guard guard(m_lock);
+    Entry* entry = EntryFor(devicePath, root);
+    if (entry == nullptr || entry->watched.watchGeneration == 0) {
+        return false;
+    }
+    if (entry->watched.watchGeneration != watchGeneration) {
+        // Something on its way changed: resolve it afresh, twins of another case included.
+        m_entries.erase(m_entries.begin() + (entry - m_entries.data()));
+        return false;
+    }
+    found = entry->watched;
+    return true;
+}
+
 bool ResolutionCache::Find(std::u16string_view devicePath, std::string_view root, HostBuffer& host)
 {
     std::lock_guard guard(m_lock);
-    if (root != m_root) {
+    const Entry* entry = EntryFor(devicePath, root);
+    if (entry == nullptr || entry->watched.watchGeneration != 0) {
         return false;
     }
-    for (const Entry& entry : m_entries) {
-        if (entry.devicePath == devicePath) {
-            std::memcpy(host, entry.host.c_str(), entry.host.size() + 1);  // Remember kept it short
-            return true;
-        }
-    }
-    return false;
+    std::memcpy(host, entry->host.c_str(), entry->host.size() + 1);  // Remember kept it short
+    return true;
 }
 
 void ResolutionCache::Remember(std::u16string_view devicePath, std::string_view root, std::string_view host,
-                               std::uint64_t generation)
+                               std::uint64_t generation, const Watched* watched)
 {
     if (host.size() >= kMaxHostBytes || host.find('\0') != std::string_view::npos) {
         return;
@@ -50,7 +86,8 @@ void ResolutionCache::Remember(std::u16string_view devicePath, std::string_view 
     if (m_entries.size() >= kMaxEntries) {
         m_entries.erase(m_entries.begin());
     }
-    m_entries.push_back(Entry{std::u16string(devicePath), std::string(host)});
+    m_entries.push_back(
+        Entry{HashOf(devicePath), std::u16string(devicePath), std::string(host), watched ? *watched : Watched{}});
 }
 
 void ResolutionCache::Forget(std::u16string_view devicePath)
