@@ -19,11 +19,14 @@ std::uint64_t ResolutionCache::Generation()
 
 std::uint64_t ResolutionCache::HashOf(std::u16string_view devicePath)
 {
-    std::uint64_t hash = 14695981039346656037u;  // FNV-1a
-    for (char16_t unit : devicePath) {
-        hash = (hash ^ unit) * 1099511628211u;
+    // Paths of one folder differ mostly at their end: the length and the last four units tell
+    // them apart at the cost of two loads.
+    std::uint64_t tail = 0;
+    std::size_t count = std::min<std::size_t>(devicePath.size(), 4);
+    if (count > 0) {
+        std::memcpy(&tail, devicePath.data() + devicePath.size() - count, count * sizeof(char16_t));
     }
-    return hash;
+    return (tail * 0x9E3779B97F4A7C15u) ^ devicePath.size();
 }
 
 ResolutionCache::Entry* ResolutionCache::EntryFor(std::u16string_view devicePath, std::string_view root)
@@ -33,7 +36,8 @@ ResolutionCache::Entry* ResolutionCache::EntryFor(std::u16string_view devicePath
     }
     std::uint64_t hash = HashOf(devicePath);
     for (Entry& entry : m_entries) {
-        if (entry.hash == hash && entry.devicePath == devicePath) {
+        if (entry.hash == hash && entry.devicePath.size() == devicePath.size() &&
+            std::memcmp(entry.devicePath.data(), devicePath.data(), devicePath.size() * sizeof(char16_t)) == 0) {
             return &entry;
         }
     }
