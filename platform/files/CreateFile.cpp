@@ -112,36 +112,46 @@ bool OpenWatched(std::u16string_view path, std::string_view root, DWORD access, 
     return true;
 }
 
+enum class Remembered { Opened, No, WatchNow };
+
 // A read-only open of a path that named a file before: one stat of the remembered host path.
-// False when nothing is remembered or it no longer holds; the caller then resolves the path.
-bool OpenRemembered(std::u16string_view path, std::string_view root, DWORD access, DWORD shareMode,
-                    DWORD disposition, HANDLE& file)
+// No when nothing is remembered or it no longer holds; WatchNow when the path has been opened
+// often enough to be watched. The caller then resolves the path.
+Remembered OpenRemembered(std::u16string_view path, std::string_view root, DWORD access, DWORD shareMode,
+                          DWORD disposition, HANDLE& file)
 {
     ResolutionCache& cache = ResolutionCache::Instance();
     ResolutionCache::HostBuffer host;
-    if (!cache.Find(path, root, host)) {
-        return false;
+    std::size_t opens = 0;
+    if (!cache.Find(path, root, host, opens)) {
+        return Remembered::No;
+    }
+    if (opens >= HostWatch::Instance().OpensBeforeWatching()) {
+        cache.Forget(path);  // resolved afresh, and watched from then on
+        return Remembered::WatchNow;
     }
     struct stat info {};
     if (stat(host, &info) != 0 || !S_ISREG(info.st_mode)) {
         cache.Forget(path);
-        return false;
+        return Remembered::No;
     }
     std::lock_guard guard(OpenFileTable::Instance().Lock());
     OpenedMapping opened;
     file = OpenMapped(host, info, access, shareMode, opened);
     if (file == INVALID_HANDLE_VALUE) {
         cache.Forget(path);  // let the full resolution decide, and report
-        return false;
+        return Remembered::No;
     }
     SetLastError(MappedOpenResult(disposition));
-    return true;
+    return Remembered::Opened;
 }
 
-// Generations taken before a resolution: the layer's changes and the host watch's.
+// Taken before a resolution: the generations of the layer's changes and of the host watch's,
+// and whether the path is to be watched.
 struct ResolutionStart {
     std::uint64_t generation;
     std::uint64_t watchGeneration;
+    bool watch;
 };
 
 // Remembers the resolution of a path under the root that was just opened through a mapping;
@@ -156,7 +166,7 @@ void RememberResolution(LPCWSTR devicePath, std::string_view root, const Resolve
     }
     std::u16string_view path(devicePath, wcslen(devicePath));
     ResolutionCache& cache = ResolutionCache::Instance();
-    if (!HostWatch::Instance().Watch(root, resolved.host, opened.version.id)) {
+    if (!start.watch || !HostWatch::Instance().Watch(root, resolved.host, opened.version.id)) {
         cache.Remember(path, root, resolved.host, start.generation, nullptr);
         return;
     }
@@ -248,17 +258,22 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*
     }
     bool mappable = path != nullptr && MappableRequest(access, shareMode, disposition);
     std::string root;
+    bool watch = HostWatch::Instance().OpensBeforeWatching() <= 1;
     if (mappable) {
         std::u16string_view pathText(path, wcslen(path));
         const std::string& currentRoot = device::Root().native();
         HANDLE remembered = INVALID_HANDLE_VALUE;
-        if (OpenWatched(pathText, currentRoot, access, shareMode, disposition, remembered) ||
-            OpenRemembered(pathText, currentRoot, access, shareMode, disposition, remembered)) {
+        if (OpenWatched(pathText, currentRoot, access, shareMode, disposition, remembered)) {
             return remembered;
         }
+        Remembered before = OpenRemembered(pathText, currentRoot, access, shareMode, disposition, remembered);
+        if (before == Remembered::Opened) {
+            return remembered;
+        }
+        watch = watch || before == Remembered::WatchNow;
         root = currentRoot;
     }
-    ResolutionStart start{ResolutionCache::Instance().Generation(), HostWatch::Instance().Generation()};
+    ResolutionStart start{ResolutionCache::Instance().Generation(), HostWatch::Instance().Generation(), watch};
     ResolvedPath resolved;
     if (!ResolveDevicePath(path, resolved)) {
         return INVALID_HANDLE_VALUE;

@@ -24,6 +24,8 @@ constexpr std::uint32_t kFolderEvents =
 constexpr std::uint32_t kFileEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
 constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT;
 
+std::atomic<HostWatch*> g_instance{nullptr};
+
 std::u16string FoldedName(std::string_view name)
 {
     return FoldCase(FromUtf8(name));
@@ -31,18 +33,39 @@ std::u16string FoldedName(std::string_view name)
 
 }  // namespace
 
+// Removes the watches when the process ends normally: the kernel then need not wait for a grace
+// period while tearing them down with the process.
+struct HostWatchExit {
+    ~HostWatchExit()
+    {
+        if (HostWatch* watch = g_instance.load(std::memory_order_acquire)) {
+            watch->DropAllWatchesAtExit();
+        }
+    }
+};
+
+namespace {
+
+HostWatchExit g_exit;
+
+}  // namespace
+
 HostWatch& HostWatch::Instance()
 {
-    static HostWatch* watch = new HostWatch;  // never destroyed: its thread runs until the process ends
+    static HostWatch* watch = [] {
+        auto* made = new HostWatch;  // never destroyed: its thread runs until the process ends
+        g_instance.store(made, std::memory_order_release);
+        return made;
+    }();
     return *watch;
 }
 
-HostWatch::HostWatch() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+HostWatch::HostWatch() = default;
 
 bool HostWatch::Watch(std::string_view root, std::string_view host, const FileId& id)
 {
     std::lock_guard guard(m_tableLock);
-    if (m_fd < 0 || !StartThread()) {
+    if (!StartThread()) {
         return false;
     }
     if (host.size() <= root.size() + 1 || host.compare(0, root.size(), root) != 0 || host[root.size()] != '/') {
@@ -64,12 +87,13 @@ bool HostWatch::Watch(std::string_view root, std::string_view host, const FileId
 
 void HostWatch::Drain()
 {
-    if (m_fd < 0) {
-        return;
+    int fd = m_fd.load(std::memory_order_acquire);
+    if (fd < 0) {
+        return;  // nothing was ever watched
     }
     std::lock_guard events(m_eventLock);
     for (;;) {
-        ssize_t got = read(m_fd, m_events, sizeof m_events);
+        ssize_t got = read(fd, m_events, sizeof m_events);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -96,6 +120,19 @@ std::unique_lock<std::mutex> HostWatch::HoldEvents()
     return std::unique_lock(m_eventLock);
 }
 
+void HostWatch::SetOpensBeforeWatching(std::size_t opens)
+{
+    m_opensBeforeWatching.store(opens, std::memory_order_relaxed);
+}
+
+void HostWatch::DropAllWatchesAtExit()
+{
+    std::lock_guard guard(m_tableLock);
+    DropAllWatches();
+    m_threadFailed = true;  // no new watch from here on
+    m_generation.fetch_add(1, std::memory_order_release);
+}
+
 void HostWatch::SetWatchLimit(std::size_t limit)
 {
     std::lock_guard guard(m_tableLock);
@@ -106,7 +143,7 @@ void* HostWatch::RunThread(void* watch)
 {
     auto* self = static_cast<HostWatch*>(watch);
     for (;;) {
-        pollfd ready{self->m_fd, POLLIN, 0};
+        pollfd ready{self->m_fd.load(std::memory_order_relaxed), POLLIN, 0};
         if (poll(&ready, 1, -1) < 0 && errno != EINTR) {
             break;
         }
@@ -119,12 +156,18 @@ void* HostWatch::RunThread(void* watch)
     return nullptr;
 }
 
-// Caller holds m_tableLock.
+// Caller holds m_tableLock. Made when the first file is watched.
 bool HostWatch::StartThread()
 {
     if (m_threadStarted || m_threadFailed) {
         return !m_threadFailed;
     }
+    int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0) {
+        m_threadFailed = true;
+        return false;
+    }
+    m_fd.store(fd, std::memory_order_release);
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
@@ -149,7 +192,7 @@ int HostWatch::AddWatch(const std::string& host, std::uint32_t mask)
     if (m_folders.size() + m_files.size() >= m_watchLimit) {
         return -1;
     }
-    return inotify_add_watch(m_fd, host.c_str(), mask);
+    return inotify_add_watch(m_fd.load(std::memory_order_relaxed), host.c_str(), mask);
 }
 
 // Caller holds m_tableLock. child is the host path of name in folder.
@@ -221,7 +264,8 @@ bool HostWatch::HandleFolderEvent(int wd, Folder& folder, const inotify_event& e
     }
     if ((event.mask & kFolderGone) != 0) {
         if ((event.mask & IN_MOVE_SELF) != 0) {
-            inotify_rm_watch(m_fd, wd);  // the folder now lies elsewhere; its old path is watched anew
+            // The folder now lies elsewhere; its old path is watched anew when next asked.
+            inotify_rm_watch(m_fd.load(std::memory_order_relaxed), wd);
         }
         Forget(wd);
         return true;
@@ -252,11 +296,12 @@ void HostWatch::Forget(int wd)
 // Caller holds m_tableLock.
 void HostWatch::DropAllWatches()
 {
+    int fd = m_fd.load(std::memory_order_relaxed);
     for (const auto& folder : m_folders) {
-        inotify_rm_watch(m_fd, folder.first);
+        inotify_rm_watch(fd, folder.first);
     }
     for (const auto& file : m_files) {
-        inotify_rm_watch(m_fd, file.first);
+        inotify_rm_watch(fd, file.first);
     }
     m_folders.clear();
     m_folderByHost.clear();

@@ -45,6 +45,13 @@ public:
     // when it returns.
     void Drain();
 
+    // A path is watched once it has been opened this many times. A watch costs a few system calls
+    // to set up and, when the process ends with watches in place, the kernel waits for a grace
+    // period (milliseconds) before the process is gone; it pays off only for files opened over
+    // and over, as a dictionary by every search. Tests set 1.
+    std::size_t OpensBeforeWatching() const { return m_opensBeforeWatching.load(std::memory_order_relaxed); }
+    void SetOpensBeforeWatching(std::size_t opens);
+
     // For tests. While the returned lock is held no event is handled, so the kernel's queue fills.
     std::unique_lock<std::mutex> HoldEvents();
     // For tests: at most this many watches (as if the host's limit were reached beyond).
@@ -61,6 +68,8 @@ private:
     };
 
     HostWatch();
+    friend struct HostWatchExit;
+    void DropAllWatchesAtExit();
     static void* RunThread(void* watch);
     bool StartThread();
     int AddWatch(const std::string& host, std::uint32_t mask);
@@ -71,8 +80,9 @@ private:
     void Forget(int wd);
     void DropAllWatches();
 
-    int m_fd = -1;
+    std::atomic<int> m_fd{-1};  // made with the first watch
     std::atomic<std::uint64_t> m_generation{1};
+    std::atomic<std::size_t> m_opensBeforeWatching{8};
     std::mutex m_eventLock;  // one reader of the descriptor at a time; taken before m_tableLock
     std::mutex m_tableLock;
     bool m_threadStarted = false;

@@ -61,13 +61,15 @@ bool ResolutionCache::FindWatched(std::u16string_view devicePath, std::string_vi
     return true;
 }
 
-bool ResolutionCache::Find(std::u16string_view devicePath, std::string_view root, HostBuffer& host)
+bool ResolutionCache::Find(std::u16string_view devicePath, std::string_view root, HostBuffer& host,
+                           std::size_t& opens)
 {
     std::lock_guard guard(m_lock);
-    const Entry* entry = EntryFor(devicePath, root);
+    Entry* entry = EntryFor(devicePath, root);
     if (entry == nullptr || entry->watched.watchGeneration != 0) {
         return false;
     }
+    opens = ++entry->opens;
     std::memcpy(host, entry->host.c_str(), entry->host.size() + 1);  // Remember kept it short
     return true;
 }
@@ -91,7 +93,7 @@ void ResolutionCache::Remember(std::u16string_view devicePath, std::string_view 
         m_entries.erase(m_entries.begin());
     }
     m_entries.push_back(
-        Entry{HashOf(devicePath), std::u16string(devicePath), std::string(host), watched ? *watched : Watched{}});
+        Entry{HashOf(devicePath), std::u16string(devicePath), std::string(host), watched ? *watched : Watched{}, 1});
 }
 
 void ResolutionCache::Forget(std::u16string_view devicePath)

@@ -4,8 +4,9 @@
 // host watch follows (HostWatch) is opened from what is remembered, the mapping included, without
 // asking the host, while the watch has seen no change since it was checked; any other remembered
 // path costs one stat of its host path, and is forgotten and resolved again when that no longer
-// holds. Any change made through the layer clears everything. Storage card paths are not kept
-// (cards come and go without the layer being told).
+// holds. Unwatched paths count their opens, so that the ones opened over and over get watched.
+// Any change made through the layer clears everything. Storage card paths are not kept (cards come
+// and go without the layer being told).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -40,8 +41,9 @@ public:
     // generation it was checked at; a watched path checked at another one is forgotten.
     bool FindWatched(std::u16string_view devicePath, std::string_view root, std::uint64_t watchGeneration,
                      Watched& found);
-    // Copies the host path remembered, unwatched, for devicePath under root into host; false when none.
-    bool Find(std::u16string_view devicePath, std::string_view root, HostBuffer& host);
+    // Copies the host path remembered, unwatched, for devicePath under root into host and counts
+    // one more open of it in opens; false when none.
+    bool Find(std::u16string_view devicePath, std::string_view root, HostBuffer& host, std::size_t& opens);
     // watched is null for a path the host watch does not follow.
     void Remember(std::u16string_view devicePath, std::string_view root, std::string_view host,
                   std::uint64_t generation, const Watched* watched);
@@ -55,6 +57,7 @@ private:
         std::u16string devicePath;
         std::string host;
         Watched watched;  // watchGeneration 0: not watched
+        std::size_t opens;
     };
     static constexpr std::size_t kMaxEntries = 32;
 

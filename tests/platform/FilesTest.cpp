@@ -550,7 +550,17 @@ void PrintTo(const HostChangeCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class HostChangeTest : public TemporaryDeviceTest, public ::testing::WithParamInterface<HostChangeCase> {};
+// Every path watched from its first open on, as a path opened over and over is.
+class WatchedFilesTest : public TemporaryDeviceTest {
+protected:
+    void SetUp() override { HostWatch::Instance().SetOpensBeforeWatching(1); }
+    void TearDown() override { HostWatch::Instance().SetOpensBeforeWatching(m_opensBeforeWatching); }
+
+private:
+    std::size_t m_opensBeforeWatching = HostWatch::Instance().OpensBeforeWatching();
+};
+
+class HostChangeTest : public WatchedFilesTest, public ::testing::WithParamInterface<HostChangeCase> {};
 
 }  // namespace
 
@@ -573,7 +583,7 @@ TEST_P(HostChangeTest, TheNextOpenSeesAChangeMadeOutsideTheLayer)
 INSTANTIATE_TEST_SUITE_P(HostChanges, HostChangeTest, ::testing::ValuesIn(kHostChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FilesTest, ARememberedFileIsTrustedUntilTheWatchDeliversAChange)
+TEST_F(WatchedFilesTest, ARememberedFileIsTrustedUntilTheWatchDeliversAChange)
 {
     WriteHostFile(Root() / "Dics" / "words.idx", "first");
     ASSERT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "first");
@@ -587,7 +597,7 @@ TEST_F(FilesTest, ARememberedFileIsTrustedUntilTheWatchDeliversAChange)
 }
 
 // Events lost to a full kernel queue: the layer drops what it remembers and asks the host again.
-TEST_F(FilesTest, AnOverflowOfTheWatchDropsWhatWasRemembered)
+TEST_F(WatchedFilesTest, AnOverflowOfTheWatchDropsWhatWasRemembered)
 {
     std::string limitText = ReadHostFile("/proc/sys/fs/inotify/max_queued_events");
     long limit = std::strtol(limitText.c_str(), nullptr, 10);
@@ -613,7 +623,7 @@ TEST_F(FilesTest, AnOverflowOfTheWatchDropsWhatWasRemembered)
 }
 
 // When no watch can be added, every open checks the host: a change is seen without waiting.
-TEST_F(FilesTest, WithoutAWatchEachOpenAsksTheHost)
+TEST_F(WatchedFilesTest, WithoutAWatchEachOpenAsksTheHost)
 {
     HostWatch::Instance().SetWatchLimit(0);
     WriteHostFile(Root() / "Unwatched" / "words.idx", "first");
@@ -624,4 +634,20 @@ TEST_F(FilesTest, WithoutAWatchEachOpenAsksTheHost)
     unlink((Root() / "Unwatched" / "words.idx").c_str());
     EXPECT_EQ(ReadThroughLayer(u"\\unwatched\\words.idx"), "-");
     HostWatch::Instance().SetWatchLimit(SIZE_MAX);
+}
+
+TEST_F(FilesTest, APathIsWatchedOnceItHasBeenOpenedOftenEnough)
+{
+    const std::size_t opens = HostWatch::Instance().OpensBeforeWatching();
+    ASSERT_GT(opens, 2u);
+    WriteHostFile(Root() / "Dics" / "words.idx", "first");
+    for (std::size_t i = 1; i + 1 < opens; ++i) {
+        ASSERT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "first");
+    }
+    PosixReplace(Root() / "Dics" / "words.idx", "second");
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second") << "seen without waiting: each open asks the host";
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second");
+    std::unique_lock held = HostWatch::Instance().HoldEvents();
+    ASSERT_EQ(unlink((Root() / "Dics" / "words.idx").c_str()), 0);
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second") << "watched from here on: trusted until delivered";
 }
