@@ -44,7 +44,11 @@ void CopyBytes(void* to, const BYTE* from, std::size_t count)
 }  // namespace
 
 FileObject::FileObject(int fd, std::shared_ptr<const MappedFile> mapping, DWORD access)
-    : m_fd(fd), m_mapping(std::move(mapping)), m_access(access)
+    : m_fd(fd),
+      m_mapping(std::move(mapping)),
+      m_mappedData(m_mapping ? m_mapping->Data() : nullptr),
+      m_mappedSize(m_mapping ? m_mapping->Size() : 0),
+      m_access(access)
 {
 }
 
@@ -69,9 +73,11 @@ BOOL FileObject::Read(LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead)
     }
     if (m_mapping) {
         // At or past the end a read succeeds with 0 bytes, as on the device.
-        std::uint64_t size = m_mapping->Size();
+        std::uint64_t size = m_mappedSize;
         std::uint64_t count = m_position < size ? std::min<std::uint64_t>(bytesToRead, size - m_position) : 0;
-        CopyBytes(buffer, m_mapping->Data() + m_position, static_cast<std::size_t>(count));
+        if (count != 0) {
+            CopyBytes(buffer, m_mappedData + m_position, static_cast<std::size_t>(count));
+        }
         m_position += count;
         if (bytesRead != nullptr) {
             *bytesRead = static_cast<DWORD>(count);
@@ -213,7 +219,7 @@ BOOL FileObject::Flush()
 bool FileObject::CurrentSize(std::uint64_t& size) const
 {
     if (m_mapping) {
-        size = m_mapping->Size();
+        size = m_mappedSize;
         return true;
     }
     struct stat info {};
