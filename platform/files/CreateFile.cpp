@@ -96,20 +96,23 @@ DWORD MappedOpenResult(DWORD disposition)
 }
 
 // A read-only open of a path whose folders and file the host watch follows, unchanged since it
-// was checked: no system call. False when the path is not remembered so.
-bool OpenWatched(std::u16string_view path, std::string_view root, DWORD access, DWORD shareMode, DWORD disposition,
-                 HANDLE& file)
+// was checked: no system call. Otherwise nothing is opened, and the state tells whether the path
+// was watched before a change (it is then watched again at once).
+ResolutionCache::WatchedState OpenWatched(std::u16string_view path, std::string_view root, DWORD access,
+                                          DWORD shareMode, DWORD disposition, HANDLE& file)
 {
     ResolutionCache::Watched watched;
-    if (!ResolutionCache::Instance().FindWatched(path, root, HostWatch::Instance().Generation(), watched)) {
-        return false;
+    ResolutionCache::WatchedState state =
+        ResolutionCache::Instance().FindWatched(path, root, HostWatch::Instance().Generation(), watched);
+    if (state != ResolutionCache::WatchedState::Held) {
+        return state;
     }
     std::lock_guard guard(OpenFileTable::Instance().Lock());
     file = OpenOnMapping(watched.id, std::move(watched.mapping), access, shareMode);
     if (file != INVALID_HANDLE_VALUE) {
         SetLastError(MappedOpenResult(disposition));
     }
-    return true;
+    return state;
 }
 
 enum class Remembered { Opened, No, WatchNow };
@@ -263,10 +266,14 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*
         std::u16string_view pathText(path, wcslen(path));
         const std::string& currentRoot = device::Root().native();
         HANDLE remembered = INVALID_HANDLE_VALUE;
-        if (OpenWatched(pathText, currentRoot, access, shareMode, disposition, remembered)) {
+        ResolutionCache::WatchedState watched =
+            OpenWatched(pathText, currentRoot, access, shareMode, disposition, remembered);
+        if (watched == ResolutionCache::WatchedState::Held) {
             return remembered;
         }
-        Remembered before = OpenRemembered(pathText, currentRoot, access, shareMode, disposition, remembered);
+        Remembered before = watched == ResolutionCache::WatchedState::Stale
+                                ? Remembered::WatchNow
+                                : OpenRemembered(pathText, currentRoot, access, shareMode, disposition, remembered);
         if (before == Remembered::Opened) {
             return remembered;
         }

@@ -44,21 +44,21 @@ ResolutionCache::Entry* ResolutionCache::EntryFor(std::u16string_view devicePath
     return nullptr;
 }
 
-bool ResolutionCache::FindWatched(std::u16string_view devicePath, std::string_view root,
-                                  std::uint64_t watchGeneration, Watched& found)
+ResolutionCache::WatchedState ResolutionCache::FindWatched(std::u16string_view devicePath, std::string_view root,
+                                                           std::uint64_t watchGeneration, Watched& found)
 {
     std::lock_guard guard(m_lock);
     Entry* entry = EntryFor(devicePath, root);
     if (entry == nullptr || entry->watched.watchGeneration == 0) {
-        return false;
+        return WatchedState::None;
     }
     if (entry->watched.watchGeneration != watchGeneration) {
         // Something on its way changed: resolve it afresh, twins of another case included.
         m_entries.erase(m_entries.begin() + (entry - m_entries.data()));
-        return false;
+        return WatchedState::Stale;
     }
     found = entry->watched;
-    return true;
+    return WatchedState::Held;
 }
 
 bool ResolutionCache::Find(std::u16string_view devicePath, std::string_view root, HostBuffer& host,

@@ -37,10 +37,11 @@ public:
     // Taken before a resolution and handed to Remember, so that a resolution made before a
     // change is not remembered after it.
     std::uint64_t Generation();
-    // The watched file remembered for devicePath under root, if the watch still counts the
-    // generation it was checked at; a watched path checked at another one is forgotten.
-    bool FindWatched(std::u16string_view devicePath, std::string_view root, std::uint64_t watchGeneration,
-                     Watched& found);
+    enum class WatchedState { Held, Stale, None };
+    // The watched file remembered for devicePath under root (Held), if the watch still counts the
+    // generation it was checked at; a watched path checked at another one is forgotten (Stale).
+    WatchedState FindWatched(std::u16string_view devicePath, std::string_view root, std::uint64_t watchGeneration,
+                             Watched& found);
     // Copies the host path remembered, unwatched, for devicePath under root into host and counts
     // one more open of it in opens; false when none.
     bool Find(std::u16string_view devicePath, std::string_view root, HostBuffer& host, std::size_t& opens);

@@ -647,7 +647,14 @@ TEST_F(FilesTest, APathIsWatchedOnceItHasBeenOpenedOftenEnough)
     PosixReplace(Root() / "Dics" / "words.idx", "second");
     EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second") << "seen without waiting: each open asks the host";
     EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second");
+    {
+        std::unique_lock held = HostWatch::Instance().HoldEvents();
+        PosixReplace(Root() / "Dics" / "words.idx", "third");
+        EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second") << "watched from here on: trusted until delivered";
+    }
+    device::WaitForHostChanges();
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "third");
     std::unique_lock held = HostWatch::Instance().HoldEvents();
     ASSERT_EQ(unlink((Root() / "Dics" / "words.idx").c_str()), 0);
-    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second") << "watched from here on: trusted until delivered";
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "third") << "watched again at once after a change";
 }
