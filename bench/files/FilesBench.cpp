@@ -121,6 +121,35 @@ void BM_OpenCloseThroughLayer(benchmark::State& state)
     }
 }
 
+// What every dictionary search does with each of its files: open, a few small reads, close.
+void BM_OpenReadCloseThroughLayer(benchmark::State& state)
+{
+    BenchDevice& device = Device();
+    char bytes[kProbeBytes];
+    DWORD read = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        HANDLE file = CreateFile(kDevicePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        SetFilePointer(file, device.Offset(i++), nullptr, FILE_BEGIN);
+        ReadFile(file, bytes, kProbeBytes, &read, nullptr);
+        benchmark::DoNotOptimize(bytes);
+        CloseHandle(file);
+    }
+}
+
+// The same with plain host calls.
+void BM_OpenReadCloseHost(benchmark::State& state)
+{
+    BenchDevice& device = Device();
+    char bytes[kProbeBytes];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        int fd = open(device.HostPath().c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(pread(fd, bytes, kProbeBytes, device.Offset(i++)));
+        close(fd);
+    }
+}
+
 // The host calls a mapping without the layer's cache would make.
 void BM_OpenCloseHostMmap(benchmark::State& state)
 {
@@ -153,6 +182,8 @@ BENCHMARK(BM_ProbesMappedHandle);
 BENCHMARK(BM_ProbesReadingHandle);
 BENCHMARK(BM_ProbesHostLseekRead);
 BENCHMARK(BM_OpenCloseThroughLayer);
+BENCHMARK(BM_OpenReadCloseThroughLayer);
+BENCHMARK(BM_OpenReadCloseHost);
 BENCHMARK(BM_OpenCloseHostMmap);
 BENCHMARK(BM_OpenCloseHost);
 

@@ -6,7 +6,9 @@
 //   LookupProcess / TrueProcess  a whole nerika-lookup run, and an empty process for scale
 //   BuildAllParts  nerika-mkdict building every part of EDICT
 // English words are searched with "Exact match" (flags 6), Japanese ones too (flags 11). At the
-// end the medians of each way over its words are printed, with their ratios.
+// end the medians of each way over its words are printed, with their ratios overall and for each
+// side (a ratio above 1 means the index search is faster). With --benchmark_repetitions=N the
+// median of each word's repetitions is taken.
 //
 // Run: build the release preset, then
 //   NERIKA_REAL_DEVICE=~/.local/share/nerika build/release/bin/words_bench
@@ -176,7 +178,13 @@ class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
+            // With --benchmark_repetitions only the median of the repetitions counts.
+            const bool counted = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
+                                                                   : run.repetitions <= 1;
+            if (!counted) {
+                continue;
+            }
+            const std::string name = run.run_name.str();
             const std::size_t slash = name.find('/');
             const std::size_t second = name.find('/', slash + 1);
             if (slash != std::string::npos && second != std::string::npos && !run.error_occurred) {
@@ -197,10 +205,13 @@ public:
         for (auto& [group, times] : m_times) {
             std::printf("  %-22s %10.2f  (%zu words)\n", group.c_str(), Median(times), times.size());
         }
-        const double index = Median(m_times["IndexSearch"]);
-        for (const char* other : {"Sqlite", "Scan", "GrepProcess", "LookupProcess"}) {
-            if (!m_times[other].empty() && index > 0) {
-                std::printf("  %s / IndexSearch = %.1f\n", other, Median(m_times[other]) / index);
+        for (const char* side : {"", "/ja", "/en"}) {
+            const double index = Median(m_times[std::string("IndexSearch") + side]);
+            for (const char* other : {"Sqlite", "Scan", "GrepProcess", "LookupProcess"}) {
+                const std::vector<double>& times = m_times[other + std::string(side)];
+                if (!times.empty() && index > 0) {
+                    std::printf("  %s%s / IndexSearch%s = %.2f\n", other, side, side, Median(times) / index);
+                }
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "platform/files/FileObject.h"
 #include "platform/files/Files.h"
 #include "platform/files/HostError.h"
+#include "platform/files/HostWatch.h"
 #include "platform/files/OpenFileTable.h"
 #include "platform/files/ResolutionCache.h"
 #include "platform/system/System.h"
@@ -44,10 +45,27 @@ bool ServedByMapping(const ResolvedPath& resolved, DWORD access, DWORD shareMode
     return resolved.exists && S_ISREG(resolved.info.st_mode) && MappableRequest(access, shareMode, disposition);
 }
 
-// Caller holds the open-file table's lock. hostInfo is a stat of host.
-HANDLE OpenMapped(const char* host, const struct stat& hostInfo, DWORD access, DWORD shareMode)
+// Caller holds the open-file table's lock.
+HANDLE OpenOnMapping(const FileId& id, std::shared_ptr<const MappedFile> mapping, DWORD access, DWORD shareMode)
 {
     OpenFileTable& table = OpenFileTable::Instance();
+    if (table.Conflicts(id, access, shareMode)) {
+        return FailHandle(ERROR_SHARING_VIOLATION);
+    }
+    auto file = std::make_unique<FileObject>(-1, std::move(mapping), access);
+    table.Add(id, file.get(), access, shareMode);
+    return AddHandle<HANDLE>(std::move(file));
+}
+
+// The file a mapped open read, and the mapping it read it through.
+struct OpenedMapping {
+    FileVersion version;
+    std::shared_ptr<const MappedFile> mapping;
+};
+
+// Caller holds the open-file table's lock. hostInfo is a stat of host.
+HANDLE OpenMapped(const char* host, const struct stat& hostInfo, DWORD access, DWORD shareMode, OpenedMapping& opened)
+{
     FileVersion version = FileVersionOf(hostInfo);
     std::shared_ptr<const MappedFile> mapping = MappingCache::Instance().Find(version);
     if (!mapping) {
@@ -69,12 +87,8 @@ HANDLE OpenMapped(const char* host, const struct stat& hostInfo, DWORD access, D
         }
         MappingCache::Instance().Add(version, mapping);
     }
-    if (table.Conflicts(version.id, access, shareMode)) {
-        return FailHandle(ERROR_SHARING_VIOLATION);
-    }
-    auto file = std::make_unique<FileObject>(-1, std::move(mapping), access);
-    table.Add(version.id, file.get(), access, shareMode);
-    return AddHandle<HANDLE>(std::move(file));
+    opened = OpenedMapping{version, mapping};
+    return OpenOnMapping(version.id, std::move(mapping), access, shareMode);
 }
 
 DWORD MappedOpenResult(DWORD disposition)
@@ -82,39 +96,93 @@ DWORD MappedOpenResult(DWORD disposition)
     return static_cast<DWORD>(disposition == OPEN_ALWAYS ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
 }
 
+// A read-only open of a path whose folders and file the host watch follows, unchanged since it
+// was checked: no system call. Otherwise nothing is opened, and the state tells whether the path
+// was watched before a change (it is then watched again at once).
+ResolutionCache::WatchedState OpenWatched(std::u16string_view path, std::string_view root, DWORD access,
+                                          DWORD shareMode, DWORD disposition, HANDLE& file)
+{
+    ResolutionCache::Watched watched;
+    ResolutionCache::WatchedState state =
+        ResolutionCache::Instance().FindWatched(path, root, HostWatch::Instance().Generation(), watched);
+    if (state != ResolutionCache::WatchedState::Held) {
+        return state;
+    }
+    std::lock_guard guard(OpenFileTable::Instance().Lock());
+    file = OpenOnMapping(watched.id, std::move(watched.mapping), access, shareMode);
+    if (file != INVALID_HANDLE_VALUE) {
+        SetLastError(MappedOpenResult(disposition));
+    }
+    return state;
+}
+
+enum class Remembered { Opened, No, WatchNow };
+
 // A read-only open of a path that named a file before: one stat of the remembered host path.
-// False when nothing is remembered or it no longer holds; the caller then resolves the path.
-bool OpenRemembered(std::u16string_view path, DWORD access, DWORD shareMode, DWORD disposition, HANDLE& file)
+// No when nothing is remembered or it no longer holds; WatchNow when the path has been opened
+// often enough to be watched. The caller then resolves the path.
+Remembered OpenRemembered(std::u16string_view path, std::string_view root, DWORD access, DWORD shareMode,
+                          DWORD disposition, HANDLE& file)
 {
     ResolutionCache& cache = ResolutionCache::Instance();
     ResolutionCache::HostBuffer host;
-    if (!cache.Find(path, device::Root().native(), host)) {
-        return false;
+    std::size_t opens = 0;
+    if (!cache.Find(path, root, host, opens)) {
+        return Remembered::No;
+    }
+    if (opens >= HostWatch::Instance().OpensBeforeWatching()) {
+        cache.Forget(path);  // resolved afresh, and watched from then on
+        return Remembered::WatchNow;
     }
     struct stat info {};
     if (stat(host, &info) != 0 || !S_ISREG(info.st_mode)) {
         cache.Forget(path);
-        return false;
+        return Remembered::No;
     }
     std::lock_guard guard(OpenFileTable::Instance().Lock());
-    file = OpenMapped(host, info, access, shareMode);
+    OpenedMapping opened;
+    file = OpenMapped(host, info, access, shareMode, opened);
     if (file == INVALID_HANDLE_VALUE) {
         cache.Forget(path);  // let the full resolution decide, and report
-        return false;
+        return Remembered::No;
     }
     SetLastError(MappedOpenResult(disposition));
-    return true;
+    return Remembered::Opened;
 }
 
-// Remembers the resolution of a path under the root that was just opened through a mapping.
-void RememberResolution(std::u16string_view path, const std::string& root, const ResolvedPath& resolved,
-                        std::uint64_t generation)
+// Taken before a resolution: the generations of the layer's changes and of the host watch's,
+// and whether the path is to be watched.
+struct ResolutionStart {
+    std::uint64_t generation;
+    std::uint64_t watchGeneration;
+    bool watch;
+};
+
+// Remembers the resolution of a path under the root that was just opened through a mapping;
+// watched when the host watch can follow its folders and file.
+void RememberResolution(LPCWSTR devicePath, std::string_view root, const ResolvedPath& resolved,
+                        const OpenedMapping& opened, const ResolutionStart& start)
 {
     bool underRoot = resolved.host.size() > root.size() && resolved.host.compare(0, root.size(), root) == 0 &&
                      resolved.host[root.size()] == '/';
-    if (!resolved.onStorageCard && underRoot) {
-        ResolutionCache::Instance().Remember(path, root, resolved.host, generation);
+    if (resolved.onStorageCard || !underRoot) {
+        return;
     }
+    std::u16string_view path(devicePath, wcslen(devicePath));
+    ResolutionCache& cache = ResolutionCache::Instance();
+    if (!start.watch || !HostWatch::Instance().Watch(root, resolved.host, opened.version.id)) {
+        cache.Remember(path, root, resolved.host, start.generation, nullptr);
+        return;
+    }
+    // Resolved again now that the watch is in place: a change made before it was added goes
+    // unreported, so the first answer is kept only if it still holds.
+    ResolvedPath again;
+    if (!ResolveDevicePath(devicePath, again) || !again.exists || again.host != resolved.host ||
+        !S_ISREG(again.info.st_mode) || !(FileVersionOf(again.info) == opened.version)) {
+        return;
+    }
+    ResolutionCache::Watched watched{opened.version.id, opened.mapping, start.watchGeneration};
+    cache.Remember(path, root, resolved.host, start.generation, &watched);
 }
 
 int OpenFlags(DWORD access)
@@ -194,13 +262,27 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*
         return FailHandle(ERROR_INVALID_PARAMETER);
     }
     bool mappable = path != nullptr && MappableRequest(access, shareMode, disposition);
-    std::u16string_view pathText = path != nullptr ? std::u16string_view(path, wcslen(path)) : std::u16string_view();
-    HANDLE remembered = INVALID_HANDLE_VALUE;
-    if (mappable && OpenRemembered(pathText, access, shareMode, disposition, remembered)) {
-        return remembered;
+    std::string root;
+    bool watch = HostWatch::Instance().OpensBeforeWatching() <= 1;
+    if (mappable) {
+        std::u16string_view pathText(path, wcslen(path));
+        const std::string& currentRoot = device::Root().native();
+        HANDLE remembered = INVALID_HANDLE_VALUE;
+        ResolutionCache::WatchedState watched =
+            OpenWatched(pathText, currentRoot, access, shareMode, disposition, remembered);
+        if (watched == ResolutionCache::WatchedState::Held) {
+            return remembered;
+        }
+        Remembered before = watched == ResolutionCache::WatchedState::Stale
+                                ? Remembered::WatchNow
+                                : OpenRemembered(pathText, currentRoot, access, shareMode, disposition, remembered);
+        if (before == Remembered::Opened) {
+            return remembered;
+        }
+        watch = watch || before == Remembered::WatchNow;
+        root = currentRoot;
     }
-    std::uint64_t generation = ResolutionCache::Instance().Generation();
-    std::string root = mappable ? device::Root().native() : std::string();
+    ResolutionStart start{ResolutionCache::Instance().Generation(), HostWatch::Instance().Generation(), watch};
     ResolvedPath resolved;
     if (!ResolveDevicePath(path, resolved)) {
         return INVALID_HANDLE_VALUE;
@@ -222,15 +304,20 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*
         return FailHandle(ERROR_ACCESS_DENIED);  // checked here too: root ignores permissions
     }
 
-    std::lock_guard guard(OpenFileTable::Instance().Lock());
     if (ServedByMapping(resolved, access, shareMode, disposition)) {
-        HANDLE file = OpenMapped(resolved.host.c_str(), resolved.info, access, shareMode);
+        OpenedMapping opened;
+        HANDLE file = INVALID_HANDLE_VALUE;
+        {
+            std::lock_guard guard(OpenFileTable::Instance().Lock());
+            file = OpenMapped(resolved.host.c_str(), resolved.info, access, shareMode, opened);
+        }
         if (file != INVALID_HANDLE_VALUE) {
-            RememberResolution(pathText, root, resolved, generation);
+            RememberResolution(path, root, resolved, opened, start);
             SetLastError(MappedOpenResult(disposition));
         }
         return file;
     }
+    std::lock_guard guard(OpenFileTable::Instance().Lock());
     return OpenThroughFile(resolved, access, shareMode, disposition, flags);
 }
 

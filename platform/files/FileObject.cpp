@@ -12,9 +12,44 @@
 #include "platform/files/OpenFileTable.h"
 
 namespace wce {
+namespace {
+
+// Index probes read 4 bytes and key texts a few dozen: copies that short stay out of the library.
+void CopyBytes(void* to, const BYTE* from, std::size_t count)
+{
+    auto* out = static_cast<BYTE*>(to);
+    if (count >= 8 && count <= 16) {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + count - 8, 8);
+        std::memcpy(out, &head, 8);
+        std::memcpy(out + count - 8, &tail, 8);
+    } else if (count >= 4 && count < 8) {
+        std::uint32_t head = 0;
+        std::uint32_t tail = 0;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + count - 4, 4);
+        std::memcpy(out, &head, 4);
+        std::memcpy(out + count - 4, &tail, 4);
+    } else if (count < 4) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = from[i];
+        }
+    } else {
+        std::memcpy(out, from, count);
+    }
+}
+
+}  // namespace
 
 FileObject::FileObject(int fd, std::shared_ptr<const MappedFile> mapping, DWORD access)
-    : HandleObject(kKind), m_fd(fd), m_mapping(std::move(mapping)), m_access(access)
+    : HandleObject(kKind),
+      m_fd(fd),
+      m_mapping(std::move(mapping)),
+      m_mappedData(m_mapping ? m_mapping->Data() : nullptr),
+      m_mappedSize(m_mapping ? m_mapping->Size() : 0),
+      m_access(access)
 {
 }
 
@@ -39,10 +74,10 @@ BOOL FileObject::Read(LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead)
     }
     if (m_mapping) {
         // At or past the end a read succeeds with 0 bytes, as on the device.
-        std::uint64_t size = m_mapping->Size();
+        std::uint64_t size = m_mappedSize;
         std::uint64_t count = m_position < size ? std::min<std::uint64_t>(bytesToRead, size - m_position) : 0;
         if (count != 0) {
-            std::memcpy(buffer, m_mapping->Data() + m_position, static_cast<std::size_t>(count));
+            CopyBytes(buffer, m_mappedData + m_position, static_cast<std::size_t>(count));
         }
         m_position += count;
         if (bytesRead != nullptr) {
@@ -185,7 +220,7 @@ BOOL FileObject::Flush()
 bool FileObject::CurrentSize(std::uint64_t& size) const
 {
     if (m_mapping) {
-        size = m_mapping->Size();
+        size = m_mappedSize;
         return true;
     }
     struct stat info {};

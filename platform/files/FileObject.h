@@ -28,6 +28,9 @@ private:
 
     int m_fd;
     std::shared_ptr<const MappedFile> m_mapping;
+    // The mapping's bytes, kept here so that a read does not go through the mapping object.
+    const BYTE* m_mappedData;
+    std::uint64_t m_mappedSize;
     DWORD m_access;
     std::uint64_t m_position = 0;
 };

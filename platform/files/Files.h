@@ -6,7 +6,10 @@
 // A file opened with GENERIC_READ alone, existing, and without FILE_SHARE_WRITE (so nobody may
 // write it meanwhile) is read from a read-only mapping of the file, so SetFilePointer and small
 // ReadFile calls make no system call; the mapping is kept after the handle closes and used again
-// while the file is unchanged. Other handles read and write through the file.
+// while the file is unchanged. A path opened that way over and over is watched on the host, and
+// opened again with no system call at all until the watch reports a change; a change made outside
+// the layer is seen once the watch has delivered it (device::WaitForHostChanges). Other handles
+// read and write through the file.
 #include "platform/base/Types.h"
 
 namespace wce {

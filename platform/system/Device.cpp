@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -14,6 +15,7 @@ struct DeviceState {
     std::filesystem::path root;
     bool rootChosen = false;
     bool rootMade = false;  // created on first use, not when chosen
+    std::atomic<bool> rootReady{false};  // chosen and made: Root() reads it without the lock
     bool cardsChosen = false;
     std::vector<std::filesystem::path> cards;
 };
@@ -103,11 +105,15 @@ void SetRoot(const std::filesystem::path& root)
     }
     state.rootChosen = true;
     state.rootMade = false;
+    state.rootReady.store(false, std::memory_order_release);
 }
 
 const std::filesystem::path& Root()
 {
     DeviceState& state = State();
+    if (state.rootReady.load(std::memory_order_acquire)) {
+        return state.root;  // every file open asks: no lock once the root is there
+    }
     std::lock_guard guard(state.lock);
     EnsureChosen(state);
     if (!state.rootMade) {
@@ -116,6 +122,7 @@ const std::filesystem::path& Root()
         std::filesystem::create_directories(state.root, ignored);
         state.rootMade = true;
     }
+    state.rootReady.store(true, std::memory_order_release);
     return state.root;
 }
 

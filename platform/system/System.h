@@ -41,6 +41,10 @@ std::u16string StorageCardName(std::size_t index);
 // Host path of a device path ("\My Documents\x" or "My Documents\x"), matching existing names
 // without regard to case; empty when the path is longer than 259 characters.
 std::filesystem::path ToHostPath(LPCWSTR devicePath);
+// Files changed on the host outside the layer (by another program, or by host calls of this one)
+// are seen by the next open once the layer's watch has delivered the change, normally within
+// microseconds. After this returns, every change made before the call is seen.
+void WaitForHostChanges();
 // Reads --device DIR / --device=DIR and --card DIR / --card=DIR from argv (removing them) and
 // the environment variables: --device wins over NERIKA_DEVICE; any --card replaces NERIKA_CARDS.
 void Configure(int& argc, char** argv);

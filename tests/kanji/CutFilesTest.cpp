@@ -14,6 +14,7 @@
 #include "core/SearchFolders.h"
 #include "kanji/CKanjiDicSearch.h"
 #include "kanji/CKanjiInfo.h"
+#include "platform/system/System.h"
 #include "kanji/CRadicalLkUp.h"
 #include "kanji/CStrokeLkUp.h"
 #include "kanji/format/KanjiDataLayout.h"
@@ -55,6 +56,7 @@ protected:
         std::ofstream(temporary, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(whole.data()), static_cast<std::streamsize>(length));
         std::filesystem::rename(temporary, path);
+        wce::device::WaitForHostChanges();  // the layer reads the new file on the next open
     }
 
     // Every length of data.bin's string area, every length around the records probed, and a

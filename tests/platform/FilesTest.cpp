@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Windows.h"
+#include "platform/files/HostWatch.h"
 #include "tests/support/TemporaryDeviceTest.h"
 
 using namespace wce;
@@ -243,6 +249,7 @@ TEST_F(FilesTest, ReopeningAReplacedFileReadsItsNewContents)
     // ...and replaced on the host by a tool, as a new file renamed over it.
     WriteHostFile(Root() / "a.new", "third version, longer");
     std::filesystem::rename(Root() / "a.new", Root() / "a.idx");
+    device::WaitForHostChanges();
     file = Open(u"\\a.idx", GENERIC_READ, FILE_SHARE_READ);
     EXPECT_EQ(ReadAll(file), "third version, longer");
     EXPECT_EQ(GetFileSize(file, nullptr), 21u);
@@ -402,6 +409,7 @@ TEST_F(FilesTest, ReopeningAPathFollowsFilesReplacedRenamedOrRecreatedSinceTheFi
     ASSERT_NE(before, INVALID_HANDLE_VALUE);
     WriteHostFile(Root() / "Dics" / "Words.new", "second");
     std::filesystem::rename(Root() / "Dics" / "Words.new", Root() / "Dics" / "Words.idx");
+    device::WaitForHostChanges();
     HANDLE after = Open(u"\\dics\\words.idx", GENERIC_READ, FILE_SHARE_READ);
     EXPECT_EQ(ReadAll(after), "second");
     EXPECT_EQ(ReadAll(before), "first");
@@ -419,7 +427,7 @@ TEST_F(FilesTest, ReopeningAPathFollowsFilesReplacedRenamedOrRecreatedSinceTheFi
     EXPECT_EQ(ReadAll(file), "third");
     CloseHandle(file);
 
-    // Deleted on the host and made again there with other case.
+    // Deleted on the host and made again there with other case (WriteHostFile waits for the watch).
     std::filesystem::remove(Root() / "Dics" / "WORDS.IDX");
     WriteHostFile(Root() / "Dics" / "words.IDX", "fourth");
     file = Open(u"\\dics\\words.idx", GENERIC_READ, FILE_SHARE_READ);
@@ -467,4 +475,186 @@ TEST_F(FilesTest, AChangeThroughTheLayerDropsRememberedPaths)
     file = Open(u"\\a.txt", GENERIC_READ, FILE_SHARE_READ);
     EXPECT_EQ(ReadAll(file), "as written");
     CloseHandle(file);
+}
+
+namespace {
+
+// Host calls outside the layer, as another program makes them.
+void PosixWrite(const std::filesystem::path& path, const std::string& bytes, int flags)
+{
+    int fd = open(path.c_str(), O_WRONLY | flags, 0644);
+    ASSERT_GE(fd, 0) << path;
+    EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    close(fd);
+}
+
+void PosixReplace(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::path temporary = path.string() + ".tmp";
+    PosixWrite(temporary, bytes, O_CREAT | O_TRUNC);
+    ASSERT_EQ(rename(temporary.c_str(), path.c_str()), 0);
+}
+
+// The contents an open for reading finds, or "-" when the open fails as for a missing file.
+std::string ReadThroughLayer(const char16_t* path)
+{
+    HANDLE file = Open(path, GENERIC_READ, FILE_SHARE_READ);
+    if (file == INVALID_HANDLE_VALUE) {
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+        return "-";
+    }
+    std::string bytes = ReadAll(file);
+    CloseHandle(file);
+    return bytes;
+}
+
+struct HostChangeCase {
+    const char* name;
+    void (*change)(const std::filesystem::path& folder);  // folder holds Words.idx, read as \dics\words.idx
+    std::string seen;
+};
+
+const HostChangeCase kHostChanges[] = {
+    {"ReplacedByRename", [](const auto& folder) { PosixReplace(folder / "Words.idx", "second version"); },
+     "second version"},
+    {"GrownInPlace", [](const auto& folder) { PosixWrite(folder / "Words.idx", " and more", O_APPEND); },
+     "first and more"},
+    {"ShrunkInPlace", [](const auto& folder) { PosixWrite(folder / "Words.idx", "f", O_TRUNC); }, "f"},
+    {"Deleted", [](const auto& folder) { unlink((folder / "Words.idx").c_str()); }, "-"},
+    {"TwinOfTheExactCase", [](const auto& folder) { PosixWrite(folder / "words.idx", "twin", O_CREAT); }, "twin"},
+    {"TwinOfTheFolder",
+     [](const auto& folder) {
+         std::filesystem::create_directory(folder.parent_path() / "dics");
+         PosixWrite(folder.parent_path() / "dics" / "words.idx", "folder twin", O_CREAT);
+     },
+     "folder twin"},
+    {"FolderMovedAndRemade",
+     [](const auto& folder) {
+         std::filesystem::rename(folder, folder.parent_path() / "Old");
+         std::filesystem::create_directory(folder);
+         PosixWrite(folder / "Words.idx", "remade", O_CREAT);
+     },
+     "remade"},
+    {"RootMoved",
+     [](const auto& folder) {
+         std::filesystem::path root = folder.parent_path();
+         std::filesystem::rename(root, root.string() + "-moved");
+         std::filesystem::create_directories(folder);
+         PosixWrite(folder / "Words.idx", "new root", O_CREAT);
+     },
+     "new root"},
+};
+
+void PrintTo(const HostChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Every path watched from its first open on, as a path opened over and over is.
+class WatchedFilesTest : public TemporaryDeviceTest {
+protected:
+    void SetUp() override { HostWatch::Instance().SetOpensBeforeWatching(1); }
+    void TearDown() override { HostWatch::Instance().SetOpensBeforeWatching(m_opensBeforeWatching); }
+
+private:
+    std::size_t m_opensBeforeWatching = HostWatch::Instance().OpensBeforeWatching();
+};
+
+class HostChangeTest : public WatchedFilesTest, public ::testing::WithParamInterface<HostChangeCase> {};
+
+}  // namespace
+
+// A file read before is opened again from what the layer remembers, without asking the host; a
+// change made outside the layer is seen once the host watch has delivered it.
+TEST_P(HostChangeTest, TheNextOpenSeesAChangeMadeOutsideTheLayer)
+{
+    const HostChangeCase& c = GetParam();
+    const std::filesystem::path folder = Root() / "Dics";
+    WriteHostFile(folder / "Words.idx", "first");
+    ASSERT_EQ(ReadThroughLayer(u"\\dics\\words.idx"), "first");
+    ASSERT_EQ(ReadThroughLayer(u"\\dics\\words.idx"), "first") << "opened again from what was remembered";
+
+    c.change(folder);
+    device::WaitForHostChanges();
+    EXPECT_EQ(ReadThroughLayer(u"\\dics\\words.idx"), c.seen);
+    EXPECT_EQ(ReadThroughLayer(u"\\dics\\words.idx"), c.seen) << "and remembered afresh";
+}
+
+INSTANTIATE_TEST_SUITE_P(HostChanges, HostChangeTest, ::testing::ValuesIn(kHostChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WatchedFilesTest, ARememberedFileIsTrustedUntilTheWatchDeliversAChange)
+{
+    WriteHostFile(Root() / "Dics" / "words.idx", "first");
+    ASSERT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "first");
+    {
+        std::unique_lock held = HostWatch::Instance().HoldEvents();
+        ASSERT_EQ(unlink((Root() / "Dics" / "words.idx").c_str()), 0);
+        EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "first") << "no stat: the change is not delivered yet";
+    }
+    device::WaitForHostChanges();
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "-");
+}
+
+// Events lost to a full kernel queue: the layer drops what it remembers and asks the host again.
+TEST_F(WatchedFilesTest, AnOverflowOfTheWatchDropsWhatWasRemembered)
+{
+    std::string limitText = ReadHostFile("/proc/sys/fs/inotify/max_queued_events");
+    long limit = std::strtol(limitText.c_str(), nullptr, 10);
+    if (limit <= 0 || limit > (1 << 20)) {
+        GTEST_SKIP() << "inotify queue limit " << limitText << " is unknown or too large to fill";
+    }
+    const std::filesystem::path folder = Root() / "Dics";
+    WriteHostFile(folder / "words.idx", "first");
+    WriteHostFile(folder / "other", "");
+    ASSERT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "first");
+    {
+        std::unique_lock held = HostWatch::Instance().HoldEvents();
+        // Each rename queues two events about a name nothing remembered uses.
+        for (long i = 0; i < limit / 2 + 16; ++i) {
+            ASSERT_EQ(rename((folder / (i % 2 == 0 ? "other" : "other2")).c_str(),
+                             (folder / (i % 2 == 0 ? "other2" : "other")).c_str()),
+                      0);
+        }
+        PosixReplace(folder / "words.idx", "second");  // its events are lost
+    }
+    device::WaitForHostChanges();
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second");
+}
+
+// When no watch can be added, every open checks the host: a change is seen without waiting.
+TEST_F(WatchedFilesTest, WithoutAWatchEachOpenAsksTheHost)
+{
+    HostWatch::Instance().SetWatchLimit(0);
+    WriteHostFile(Root() / "Unwatched" / "words.idx", "first");
+    EXPECT_EQ(ReadThroughLayer(u"\\unwatched\\words.idx"), "first");
+    EXPECT_EQ(ReadThroughLayer(u"\\unwatched\\words.idx"), "first");
+    PosixReplace(Root() / "Unwatched" / "words.idx", "second");
+    EXPECT_EQ(ReadThroughLayer(u"\\unwatched\\words.idx"), "second");
+    unlink((Root() / "Unwatched" / "words.idx").c_str());
+    EXPECT_EQ(ReadThroughLayer(u"\\unwatched\\words.idx"), "-");
+    HostWatch::Instance().SetWatchLimit(SIZE_MAX);
+}
+
+TEST_F(FilesTest, APathIsWatchedOnceItHasBeenOpenedOftenEnough)
+{
+    const std::size_t opens = HostWatch::Instance().OpensBeforeWatching();
+    ASSERT_GT(opens, 2u);
+    WriteHostFile(Root() / "Dics" / "words.idx", "first");
+    for (std::size_t i = 1; i + 1 < opens; ++i) {
+        ASSERT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "first");
+    }
+    PosixReplace(Root() / "Dics" / "words.idx", "second");
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second") << "seen without waiting: each open asks the host";
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second");
+    {
+        std::unique_lock held = HostWatch::Instance().HoldEvents();
+        PosixReplace(Root() / "Dics" / "words.idx", "third");
+        EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "second") << "watched from here on: trusted until delivered";
+    }
+    device::WaitForHostChanges();
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "third");
+    std::unique_lock held = HostWatch::Instance().HoldEvents();
+    ASSERT_EQ(unlink((Root() / "Dics" / "words.idx").c_str()), 0);
+    EXPECT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "third") << "watched again at once after a change";
 }

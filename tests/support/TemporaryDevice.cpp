@@ -35,7 +35,9 @@ void TemporaryDevice::WriteHostFile(const std::filesystem::path& path, const std
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
     EXPECT_TRUE(file.good()) << "cannot write " << path;
+    wce::device::WaitForHostChanges();  // so that a file the layer opened before is read afresh
 }
 
 std::string TemporaryDevice::ReadHostFile(const std::filesystem::path& path) {

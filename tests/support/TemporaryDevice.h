@@ -20,6 +20,7 @@ public:
     // relativePath uses "/" ("Fonts/test.hbf"); folders are made as needed.
     std::filesystem::path Write(const std::string& relativePath, const std::string& bytes) const;
 
+    // Written on the host, outside the layer, and waited for until the layer has seen the change.
     static void WriteHostFile(const std::filesystem::path& path, const std::string& bytes);
     static std::string ReadHostFile(const std::filesystem::path& path);
 

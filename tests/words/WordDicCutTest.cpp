@@ -42,6 +42,7 @@ protected:
     std::u16string Cut(const std::string& bytes, std::size_t length, const char* name) const {
         const std::u16string path = u"\\Program Files\\Nerika\\" + FromUtf8(name);
         std::ofstream(device.HostPath(path), std::ios::binary | std::ios::trunc) << bytes.substr(0, length);
+        wce::device::WaitForHostChanges();  // the layer reads the new file on the next open
         return path;
     }
 

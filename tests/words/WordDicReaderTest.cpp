@@ -58,6 +58,7 @@ TEST_F(WordDicReaderTest, EntryCountRoundsDownAndIsZeroForAHeaderAlone) {
     for (const Case c : {Case{10, 0}, Case{18, 0}, Case{21, 0}, Case{22, 1}, Case{18 + 4 * 5 + 3, 5}}) {
         std::ofstream(device.Root() / "Program Files" / "Nerika" / "sized.idx", std::ios::binary | std::ios::trunc)
             << std::string(c.size, '\x01');
+        device::WaitForHostChanges();  // rewritten in place outside the layer
         WordDicFile index = Open(u"\\Program Files\\Nerika\\sized.idx");
         DWORD count = 99;
         ASSERT_TRUE(GetIndexEntryCount(index.get(), &count));
