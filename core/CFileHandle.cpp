@@ -6,16 +6,15 @@
 
 using namespace wce;
 
-CFileHandle::~CFileHandle()
-{
+CFileHandle::~CFileHandle() {
     OutputDebugString(u"~CFileHandle()\n");
     Close();
 }
 
-bool CFileHandle::Open(const WCHAR* path)
-{
+bool CFileHandle::Open(const WCHAR* path) {
     Close();
-    HANDLE file = CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -23,8 +22,7 @@ bool CFileHandle::Open(const WCHAR* path)
     return true;
 }
 
-bool CFileHandle::OpenInFolders(const WCHAR* fileName, const SearchFolders& folders)
-{
+bool CFileHandle::OpenInFolders(const WCHAR* fileName, const SearchFolders& folders) {
     for (const WCHAR* folder = folders.buffer; *folder != 0; folder += wcslen(folder) + 1) {
         WCHAR path[MAX_PATH];
         JoinPath(path, MAX_PATH, folder, fileName);
@@ -35,13 +33,11 @@ bool CFileHandle::OpenInFolders(const WCHAR* fileName, const SearchFolders& fold
     return false;
 }
 
-bool CFileHandle::IsOpen() const
-{
+bool CFileHandle::IsOpen() const {
     return m_handle != nullptr;
 }
 
-void CFileHandle::Close()
-{
+void CFileHandle::Close() {
     if (m_handle != nullptr) {
         CloseHandle(m_handle);
         m_handle = nullptr;

@@ -7,14 +7,12 @@
 
 using namespace wce;
 
-CRegistryKey::~CRegistryKey()
-{
+CRegistryKey::~CRegistryKey() {
     OutputDebugString(u"~CRegistryKey()\n");
     Close();
 }
 
-bool CRegistryKey::Open(HKEY parent, const WCHAR* subKey)
-{
+bool CRegistryKey::Open(HKEY parent, const WCHAR* subKey) {
     Close();
     HKEY key = nullptr;
     if (RegOpenKeyEx(parent, subKey, 0, KEY_READ | KEY_WRITE, &key) != ERROR_SUCCESS) {
@@ -24,8 +22,7 @@ bool CRegistryKey::Open(HKEY parent, const WCHAR* subKey)
     return true;
 }
 
-bool CRegistryKey::Create(HKEY parent, const WCHAR* subKey, bool* created)
-{
+bool CRegistryKey::Create(HKEY parent, const WCHAR* subKey, bool* created) {
     Close();
     HKEY key = nullptr;
     DWORD disposition = 0;
@@ -40,16 +37,14 @@ bool CRegistryKey::Create(HKEY parent, const WCHAR* subKey, bool* created)
     return true;
 }
 
-void CRegistryKey::Close()
-{
+void CRegistryKey::Close() {
     if (m_key != nullptr) {
         RegCloseKey(m_key);
         m_key = nullptr;
     }
 }
 
-bool CRegistryKey::QueryString(const WCHAR* name, WCHAR* buffer, std::size_t capacity) const
-{
+bool CRegistryKey::QueryString(const WCHAR* name, WCHAR* buffer, std::size_t capacity) const {
     if (m_key == nullptr || buffer == nullptr || capacity == 0) {
         return false;
     }
@@ -71,8 +66,7 @@ bool CRegistryKey::QueryString(const WCHAR* name, WCHAR* buffer, std::size_t cap
     return true;
 }
 
-bool CRegistryKey::QueryTyped(const WCHAR* name, DWORD type, void* data, DWORD size) const
-{
+bool CRegistryKey::QueryTyped(const WCHAR* name, DWORD type, void* data, DWORD size) const {
     if (m_key == nullptr) {
         return false;
     }
@@ -88,19 +82,16 @@ bool CRegistryKey::QueryTyped(const WCHAR* name, DWORD type, void* data, DWORD s
     return true;
 }
 
-bool CRegistryKey::SetBinaryByte(const WCHAR* name, BYTE value) const
-{
+bool CRegistryKey::SetBinaryByte(const WCHAR* name, BYTE value) const {
     return m_key != nullptr && RegSetValueEx(m_key, name, 0, REG_BINARY, &value, 1) == ERROR_SUCCESS;
 }
 
-bool CRegistryKey::SetNumber(const WCHAR* name, DWORD value) const
-{
-    return m_key != nullptr &&
-           RegSetValueEx(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) == ERROR_SUCCESS;
+bool CRegistryKey::SetNumber(const WCHAR* name, DWORD value) const {
+    return m_key != nullptr && RegSetValueEx(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                                             sizeof value) == ERROR_SUCCESS;
 }
 
-bool CRegistryKey::SetString(const WCHAR* name, const WCHAR* value) const
-{
+bool CRegistryKey::SetString(const WCHAR* name, const WCHAR* value) const {
     DWORD size = static_cast<DWORD>((wcslen(value) + 1) * sizeof(WCHAR));  // with the terminator
     return m_key != nullptr &&
            RegSetValueEx(m_key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), size) == ERROR_SUCCESS;

@@ -37,8 +37,7 @@ struct FontFileName {
 constexpr FontFileName kLargeFont = {u"LgFont", u"newknj24.hbf"};
 constexpr FontFileName kSmallFont = {u"SmFont", u"newknj16.hbf"};
 
-const DataFileName& NameOf(DataFileKind kind)
-{
+const DataFileName& NameOf(DataFileKind kind) {
     for (const DataFileName& entry : kDataFileNames) {
         if (entry.kind == kind) {
             return entry;
@@ -49,8 +48,7 @@ const DataFileName& NameOf(DataFileKind kind)
 
 }  // namespace
 
-void GetDataFileNames(DataFileNameRequest* requests, std::size_t count)
-{
+void GetDataFileNames(DataFileNameRequest* requests, std::size_t count) {
     CRegistryKey key;
     bool keyOpen = key.Open(HKEY_CURRENT_USER, kSettingsKey);
     for (std::size_t i = 0; i < count; ++i) {
@@ -63,8 +61,7 @@ void GetDataFileNames(DataFileNameRequest* requests, std::size_t count)
     }
 }
 
-bool GetDataFilePath(DataFileKind kind, WCHAR* buffer, std::size_t capacity)
-{
+bool GetDataFilePath(DataFileKind kind, WCHAR* buffer, std::size_t capacity) {
     WCHAR folder[MAX_PATH];
     if (!GetDataFolder(folder, MAX_PATH)) {
         return false;
@@ -76,8 +73,7 @@ bool GetDataFilePath(DataFileKind kind, WCHAR* buffer, std::size_t capacity)
     return true;
 }
 
-bool GetFontFilePath(bool large, WCHAR* buffer, std::size_t capacity)
-{
+bool GetFontFilePath(bool large, WCHAR* buffer, std::size_t capacity) {
     const FontFileName& font = large ? kLargeFont : kSmallFont;
     WCHAR name[MAX_PATH];
     CRegistryKey key;

@@ -6,8 +6,7 @@
 
 using namespace wce;
 
-void CopyCut(WCHAR* buffer, std::size_t capacity, const WCHAR* text)
-{
+void CopyCut(WCHAR* buffer, std::size_t capacity, const WCHAR* text) {
     if (capacity == 0) {
         return;
     }
@@ -15,8 +14,7 @@ void CopyCut(WCHAR* buffer, std::size_t capacity, const WCHAR* text)
     AppendCut(buffer, capacity, text);
 }
 
-void AppendCut(WCHAR* buffer, std::size_t capacity, const WCHAR* text)
-{
+void AppendCut(WCHAR* buffer, std::size_t capacity, const WCHAR* text) {
     if (capacity == 0) {
         return;
     }
@@ -28,8 +26,7 @@ void AppendCut(WCHAR* buffer, std::size_t capacity, const WCHAR* text)
     buffer[length + i] = 0;
 }
 
-void JoinPath(WCHAR* buffer, std::size_t capacity, const WCHAR* folder, const WCHAR* name)
-{
+void JoinPath(WCHAR* buffer, std::size_t capacity, const WCHAR* folder, const WCHAR* name) {
     std::size_t room = std::min(capacity, kMaxPathChars + 1);
     CopyCut(buffer, room, folder);
     AppendCut(buffer, room, u"\\");

@@ -13,8 +13,7 @@ namespace {
 
 // Appends one terminated entry, keeping room for the empty string that ends the list; an entry
 // that does not fit is left out.
-bool AppendFolder(SearchFolders& folders, std::size_t& used, const WCHAR* folder)
-{
+bool AppendFolder(SearchFolders& folders, std::size_t& used, const WCHAR* folder) {
     std::size_t length = wcslen(folder);
     if (length == 0 || used + length + 1 + 1 > kSearchFoldersCapacity) {
         return false;
@@ -25,8 +24,7 @@ bool AppendFolder(SearchFolders& folders, std::size_t& used, const WCHAR* folder
 }
 
 // Each storage card as "\" + its folder, then that folder + "\" + "Nerika".
-void AppendStorageCards(SearchFolders& folders, std::size_t& used)
-{
+void AppendStorageCards(SearchFolders& folders, std::size_t& used) {
     WIN32_FIND_DATA card = {};
     HANDLE search = FindFirstFlashCard(&card);
     if (search == INVALID_HANDLE_VALUE) {
@@ -46,8 +44,7 @@ void AppendStorageCards(SearchFolders& folders, std::size_t& used)
 
 }  // namespace
 
-void BuildSearchFolders()
-{
+void BuildSearchFolders() {
     SearchFolders& folders = g_searchFolders;
     std::size_t used = 0;
     WCHAR folder[MAX_PATH];
@@ -66,8 +63,7 @@ void BuildSearchFolders()
     folders.buffer[used] = 0;
 }
 
-const WCHAR* FindFolderForFile(const WCHAR* fileName, const SearchFolders& folders)
-{
+const WCHAR* FindFolderForFile(const WCHAR* fileName, const SearchFolders& folders) {
     for (const WCHAR* folder = folders.buffer; *folder != 0; folder += wcslen(folder) + 1) {
         WCHAR path[MAX_PATH];
         JoinPath(path, MAX_PATH, folder, fileName);

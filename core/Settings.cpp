@@ -10,10 +10,12 @@ AppSettings g_settings;
 
 namespace {
 
+// clang-format off
 constexpr AppSettings kDefaultSettings = {
     /*rtype*/ 0, /*gwidth*/ 5, /*gheight*/ 5, /*emeng*/ 1, /*emjpn*/ 1,
     /*emreading*/ 1, /*emmeaning*/ 1, /*emkanji*/ 0, /*lskanji*/ 1,
 };
+// clang-format on
 
 struct ByteOption {
     const WCHAR* name;
@@ -26,20 +28,24 @@ struct NumberOption {
 };
 
 // The one-byte options in the order they are read...
+// clang-format off
 constexpr ByteOption kByteOptionsLoadOrder[] = {
     {u"rtype", &AppSettings::rtype},         {u"emeng", &AppSettings::emeng},
     {u"emjpn", &AppSettings::emjpn},         {u"emreading", &AppSettings::emreading},
     {u"emmeaning", &AppSettings::emmeaning}, {u"emkanji", &AppSettings::emkanji},
     {u"lskanji", &AppSettings::lskanji},
 };
+// clang-format on
 
 // ...and in the order they are written.
+// clang-format off
 constexpr ByteOption kByteOptionsSaveOrder[] = {
     {u"rtype", &AppSettings::rtype},         {u"emjpn", &AppSettings::emjpn},
     {u"emreading", &AppSettings::emreading}, {u"emeng", &AppSettings::emeng},
     {u"emmeaning", &AppSettings::emmeaning}, {u"emkanji", &AppSettings::emkanji},
     {u"lskanji", &AppSettings::lskanji},
 };
+// clang-format on
 
 constexpr NumberOption kNumberOptions[] = {
     {u"gwidth", &AppSettings::gwidth},
@@ -49,8 +55,7 @@ constexpr NumberOption kNumberOptions[] = {
 constexpr const WCHAR* kFirstRunValue = u"firstrun";
 
 // The value, when usable, else Program Files + "\" + "Nerika".
-bool GetFolderValue(const WCHAR* valueName, WCHAR* buffer, std::size_t capacity)
-{
+bool GetFolderValue(const WCHAR* valueName, WCHAR* buffer, std::size_t capacity) {
     if (buffer == nullptr || capacity == 0) {
         return false;
     }
@@ -70,8 +75,7 @@ bool GetFolderValue(const WCHAR* valueName, WCHAR* buffer, std::size_t capacity)
 
 }  // namespace
 
-void LoadSettings()
-{
+void LoadSettings() {
     g_settings = kDefaultSettings;
     CRegistryKey key;
     if (!key.Open(HKEY_CURRENT_USER, kSettingsKey)) {
@@ -85,8 +89,7 @@ void LoadSettings()
     }
 }
 
-bool SaveSettings()
-{
+bool SaveSettings() {
     CRegistryKey key;
     if (!key.Open(HKEY_CURRENT_USER, kSettingsKey)) {
         return false;
@@ -101,8 +104,7 @@ bool SaveSettings()
     return true;
 }
 
-bool IsFirstRun()
-{
+bool IsFirstRun() {
     CRegistryKey key;
     if (!key.Open(HKEY_CURRENT_USER, kSettingsKey)) {
         return true;
@@ -118,12 +120,10 @@ bool IsFirstRun()
     return false;
 }
 
-bool GetDataFolder(WCHAR* buffer, std::size_t capacity)
-{
+bool GetDataFolder(WCHAR* buffer, std::size_t capacity) {
     return GetFolderValue(u"path", buffer, capacity);
 }
 
-bool GetCommonFolder(WCHAR* buffer, std::size_t capacity)
-{
+bool GetCommonFolder(WCHAR* buffer, std::size_t capacity) {
     return GetFolderValue(u"CommonFiles", buffer, capacity);
 }

@@ -36,8 +36,7 @@ void CKanaIME::RomajiToKana(const WCHAR* input, char* output, int capacity) {
                 // A kana goes in whole or not at all.
                 const RomajiUnit::Piece& piece = unit.pieces[i];
                 if (room - written >= piece.length) {
-                    std::memcpy(output + written, piece.bytes,
-                                static_cast<std::size_t>(piece.length));
+                    std::memcpy(output + written, piece.bytes, static_cast<std::size_t>(piece.length));
                     written += piece.length;
                 }
             }
@@ -46,8 +45,7 @@ void CKanaIME::RomajiToKana(const WCHAR* input, char* output, int capacity) {
     output[written] = '\0';
 }
 
-int CKanaIME::KanaToRomaji(unsigned int flags, const char* input, int inputLength, char* output,
-                           int capacity) {
+int CKanaIME::KanaToRomaji(unsigned int flags, const char* input, int inputLength, char* output, int capacity) {
     if (input == nullptr || inputLength == 0 || inputLength < -1 || capacity < 0 ||
         (output == nullptr && capacity != 0)) {
         return 0;

@@ -17,8 +17,7 @@ public:
     // returns the bytes written, without terminator. The terminator is written only when room
     // remains for it. With capacity 0 nothing is written and the result is the length needed.
     // Input and output must not overlap.
-    static int KanaToRomaji(unsigned int flags, const char* input, int inputLength, char* output,
-                            int capacity);
+    static int KanaToRomaji(unsigned int flags, const char* input, int inputLength, char* output, int capacity);
 
     // Turns a reading that is exactly "konnichiha" or "konbanha" into its spoken form.
     static void CorrectGreetings(char* text);

@@ -15,6 +15,7 @@ struct Spelling {
     BYTE kana[2];
 };
 
+// clang-format off
 constexpr Spelling kSpellings[] = {
     {"a", {kA}}, {"i", {kI}}, {"u", {kU}}, {"e", {kE}}, {"o", {kO}},
     {"ka", {kKa}}, {"ki", {kKi}}, {"ku", {kKu}}, {"ke", {kKe}}, {"ko", {kKo}},
@@ -57,23 +58,34 @@ constexpr Spelling kSpellings[] = {
     {"lya", {kSmallYa}}, {"lyu", {kSmallYu}}, {"lyo", {kSmallYo}},
     {"nn", {kN}},
 };
+// clang-format on
 
 // Typed in capitals only: katakana combinations for sounds that native words lack.
+// clang-format off
 constexpr Spelling kKatakanaSpellings[] = {
     {"fa", {kFu, kSmallA}}, {"fi", {kFu, kSmallI}}, {"fe", {kFu, kSmallE}}, {"fo", {kFu, kSmallO}},
     {"va", {kVu, kSmallA}}, {"vi", {kVu, kSmallI}}, {"ve", {kVu, kSmallE}}, {"vo", {kVu, kSmallO}},
     {"she", {kShi, kSmallE}}, {"sye", {kShi, kSmallE}},
     {"je", {kJi, kSmallE}}, {"zye", {kJi, kSmallE}},
 };
+// clang-format on
 
 // Letters that typed twice give a small tsu; the second letter starts the next unit.
 constexpr const char* kHiraganaDoubling = "bcdghjklmprstwyz";
 constexpr const char* kKatakanaDoubling = "bcdghjklmprstwyzfv";
 
-bool IsLower(WCHAR c) { return c >= u'a' && c <= u'z'; }
-bool IsUpper(WCHAR c) { return c >= u'A' && c <= u'Z'; }
-char ToLower(WCHAR c) { return static_cast<char>(IsUpper(c) ? c - u'A' + 'a' : c); }
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool IsLower(WCHAR c) {
+    return c >= u'a' && c <= u'z';
+}
+bool IsUpper(WCHAR c) {
+    return c >= u'A' && c <= u'Z';
+}
+char ToLower(WCHAR c) {
+    return static_cast<char>(IsUpper(c) ? c - u'A' + 'a' : c);
+}
+char ToUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Characters of text spelled by romaji in the given case, or 0. Stops at the first mismatch,
 // so it never looks past the terminator.
@@ -89,8 +101,8 @@ int MatchLength(const WCHAR* text, const char* romaji, bool upperCase) {
 }
 
 template <std::size_t N>
-void FindLongest(const Spelling (&spellings)[N], const WCHAR* text, bool upperCase,
-                 const Spelling*& best, int& bestLength) {
+void FindLongest(const Spelling (&spellings)[N], const WCHAR* text, bool upperCase, const Spelling*& best,
+                 int& bestLength) {
     for (const Spelling& spelling : spellings) {
         const int length = MatchLength(text, spelling.romaji, upperCase);
         if (length > bestLength) {
@@ -158,7 +170,9 @@ RomajiUnit LetterUnit(const WCHAR* text) {
 
 CRomajiScanner::CRomajiScanner(const WCHAR* text) : m_position(text) {}
 
-bool CRomajiScanner::AtEnd() const { return *m_position == 0; }
+bool CRomajiScanner::AtEnd() const {
+    return *m_position == 0;
+}
 
 RomajiUnit CRomajiScanner::Next() {
     const WCHAR first = *m_position;

@@ -11,6 +11,7 @@ using namespace wce;
 
 namespace {
 
+// clang-format off
 constexpr const char* kHiraganaLower[] = {
     "a",  "a",  "i",   "i",  "u",   "u",   "e",  "e",  "o",  "o",
     "ka", "ga", "ki",  "gi", "ku",  "gu",  "ke", "ge", "ko", "go",
@@ -22,7 +23,9 @@ constexpr const char* kHiraganaLower[] = {
     "yo", "yo", "ra",  "ri", "ru",  "re",  "ro", "wa", "wa", "yi",
     "ye", " wo ", "n",
 };
+// clang-format on
 
+// clang-format off
 constexpr const char* kKatakanaLower[] = {
     "a",  "a",  "i",   "i",  "u",   "u",   "e",  "e",  "o",  "o",
     "ka", "ga", "ki",  "gi", "ku",  "gu",  "ke", "ge", "ko", "go",
@@ -34,7 +37,9 @@ constexpr const char* kKatakanaLower[] = {
     "yo", "yo", "ra",  "ri", "ru",  "re",  "ro", "wa", "wa", "yi",
     "ye", " wo ", "n", "vu", "ka", "ke",
 };
+// clang-format on
 
+// clang-format off
 constexpr const char* kKatakanaUpper[] = {
     "A",  "A",  "I",   "I",  "U",   "U",   "E",  "E",  "O",  "O",
     "KA", "GA", "KI",  "GI", "KU",  "GU",  "KE", "GE", "KO", "GO",
@@ -46,6 +51,7 @@ constexpr const char* kKatakanaUpper[] = {
     "YO", "YO", "RA",  "RI", "RU",  "RE",  "RO", "WA", "WA", "YI",
     "YE", " WO ", "N", "VU", "KA", "KE",
 };
+// clang-format on
 
 static_assert(std::size(kHiraganaLower) == kLastHiraganaCell - kFirstCell + 1);
 static_assert(std::size(kKatakanaLower) == kLastKatakanaCell - kFirstCell + 1);
@@ -54,11 +60,11 @@ static_assert(std::size(kKatakanaUpper) == kLastKatakanaCell - kFirstCell + 1);
 // How a kana's romaji depends on the kana after it in the same row.
 enum class LookAhead {
     Plain,
-    BeforeSmallY,       // き + ゃ: drop the last letter (kya)
-    JoinsSmallY,        // し + ゃ: drop the last letter, and the next syllable's first (sha)
-    BeforeSmallVowel,   // ヴ + ィ: drop the last letter (VI)
-    DoublesNext,        // っ: the next syllable's first letter
-    BeforeM,            // ん: m before an m, else n
+    BeforeSmallY,      // き + ゃ: drop the last letter (kya)
+    JoinsSmallY,       // し + ゃ: drop the last letter, and the next syllable's first (sha)
+    BeforeSmallVowel,  // ヴ + ィ: drop the last letter (VI)
+    DoublesNext,       // っ: the next syllable's first letter
+    BeforeM,           // ん: m before an m, else n
 };
 
 struct LookAheadRule {
@@ -67,6 +73,7 @@ struct LookAheadRule {
 };
 
 // Cells not listed are Plain. ヴ exists only in katakana.
+// clang-format off
 constexpr LookAheadRule kLookAheads[] = {
     {kKi, LookAhead::BeforeSmallY}, {kGi, LookAhead::BeforeSmallY}, {kDi, LookAhead::BeforeSmallY},
     {kNi, LookAhead::BeforeSmallY}, {kHi, LookAhead::BeforeSmallY}, {kBi, LookAhead::BeforeSmallY},
@@ -76,6 +83,7 @@ constexpr LookAheadRule kLookAheads[] = {
     {kSmallTsu, LookAhead::DoublesNext},
     {kN, LookAhead::BeforeM},
 };
+// clang-format on
 
 constexpr BYTE kSmallY[] = {kSmallYa, kSmallYu, kSmallYo};
 constexpr BYTE kSmallVowels[] = {kSmallI, kSmallU, kSmallE, kSmallO};
@@ -85,10 +93,12 @@ struct LongVowel {
     char after;
     char written;
 };
+// clang-format off
 constexpr LongVowel kLongVowels[] = {
     {'a', 'a'}, {'i', 'i'}, {'u', 'u'}, {'e', 'i'}, {'o', 'u'},
     {'A', 'A'}, {'I', 'I'}, {'U', 'U'}, {'E', 'I'}, {'O', 'U'},
 };
+// clang-format on
 
 // Romaji of every cell of a kana row, from kFirstCell up to lastCell.
 struct RomajiTable {
@@ -116,7 +126,9 @@ const char* RomajiOf(const RomajiTable& table, BYTE cell) {
     return table.romaji[cell - kFirstCell];
 }
 
-bool StartsWithM(const char* romaji) { return romaji[0] == 'm' || romaji[0] == 'M'; }
+bool StartsWithM(const char* romaji) {
+    return romaji[0] == 'm' || romaji[0] == 'M';
+}
 
 LookAhead LookAheadOf(BYTE cell) {
     for (const LookAheadRule& entry : kLookAheads) {
@@ -175,15 +187,28 @@ int CRomajiWriter::Measure() {
             break;
         }
         switch (character.kind) {
-        case Kind::Single: needed += 1; break;
-        case Kind::Kana: needed += SyllableAt(character, position, true).length; break;
-        case Kind::ThreeByte: needed += 3; break;
-        // A middle dot's 2 cover its "(" and the ")" that closes it.
-        case Kind::LongVowel:
-        case Kind::MiddleDot: needed += 2; break;
-        case Kind::FullWidth: needed += asciiOnly ? 1 : 2; break;
-        case Kind::OtherDouble: needed += asciiOnly ? 0 : 2; break;
-        case Kind::End: break;
+            case Kind::Single:
+                needed += 1;
+                break;
+            case Kind::Kana:
+                needed += SyllableAt(character, position, true).length;
+                break;
+            case Kind::ThreeByte:
+                needed += 3;
+                break;
+            // A middle dot's 2 cover its "(" and the ")" that closes it.
+            case Kind::LongVowel:
+            case Kind::MiddleDot:
+                needed += 2;
+                break;
+            case Kind::FullWidth:
+                needed += asciiOnly ? 1 : 2;
+                break;
+            case Kind::OtherDouble:
+                needed += asciiOnly ? 0 : 2;
+                break;
+            case Kind::End:
+                break;
         }
         position += character.length;
     }
@@ -212,8 +237,7 @@ CRomajiWriter::Character CRomajiWriter::CharacterAt(std::size_t position) const 
         return {Kind::End, 0, 0, 0};
     }
     if (first == kThreeByteLead) {
-        return ByteAt(position + 2) == 0 ? Character{Kind::End, 0, 0, 0}
-                                         : Character{Kind::ThreeByte, first, second, 3};
+        return ByteAt(position + 2) == 0 ? Character{Kind::End, 0, 0, 0} : Character{Kind::ThreeByte, first, second, 3};
     }
     Kind kind = Kind::OtherDouble;
     if (first == kHiraganaLead || first == kKatakanaLead) {
@@ -228,8 +252,7 @@ CRomajiWriter::Character CRomajiWriter::CharacterAt(std::size_t position) const 
     return {kind, first, second, 2};
 }
 
-CRomajiWriter::Syllable CRomajiWriter::SyllableAt(const Character& kana, std::size_t position,
-                                                  bool measuring) {
+CRomajiWriter::Syllable CRomajiWriter::SyllableAt(const Character& kana, std::size_t position, bool measuring) {
     const bool lowerCaseKatakana = !measuring && (m_flags & CKanaIME::kLowerCaseKatakana) != 0;
     const RomajiTable& table = TableFor(kana.lead, lowerCaseKatakana);
     if (!InRow(table, kana.cell)) {
@@ -239,38 +262,38 @@ CRomajiWriter::Syllable CRomajiWriter::SyllableAt(const Character& kana, std::si
     std::size_t length = std::strlen(romaji);
 
     const Character next = CharacterAt(position + kana.length);
-    const bool nextInRow =
-        next.kind == Kind::Kana && next.lead == kana.lead && InRow(table, next.cell);
+    const bool nextInRow = next.kind == Kind::Kana && next.lead == kana.lead && InRow(table, next.cell);
     bool joinsNext = false;
     switch (LookAheadOf(kana.cell)) {
-    case LookAhead::Plain: break;
-    case LookAhead::BeforeSmallY:
-        if (nextInRow && Contains(kSmallY, next.cell)) {
-            --length;
-        }
-        break;
-    case LookAhead::JoinsSmallY:
-        if (nextInRow && Contains(kSmallY, next.cell)) {
-            --length;
-            joinsNext = true;
-        }
-        break;
-    case LookAhead::BeforeSmallVowel:
-        if (nextInRow && Contains(kSmallVowels, next.cell)) {
-            --length;
-        }
-        break;
-    case LookAhead::DoublesNext:
-        if (nextInRow) {
-            romaji = RomajiOf(table, next.cell);
-            length = 1;
-        }
-        break;
-    case LookAhead::BeforeM:
-        if (nextInRow && StartsWithM(RomajiOf(table, next.cell))) {
-            romaji = table.m;
-        }
-        break;
+        case LookAhead::Plain:
+            break;
+        case LookAhead::BeforeSmallY:
+            if (nextInRow && Contains(kSmallY, next.cell)) {
+                --length;
+            }
+            break;
+        case LookAhead::JoinsSmallY:
+            if (nextInRow && Contains(kSmallY, next.cell)) {
+                --length;
+                joinsNext = true;
+            }
+            break;
+        case LookAhead::BeforeSmallVowel:
+            if (nextInRow && Contains(kSmallVowels, next.cell)) {
+                --length;
+            }
+            break;
+        case LookAhead::DoublesNext:
+            if (nextInRow) {
+                romaji = RomajiOf(table, next.cell);
+                length = 1;
+            }
+            break;
+        case LookAhead::BeforeM:
+            if (nextInRow && StartsWithM(RomajiOf(table, next.cell))) {
+                romaji = table.m;
+            }
+            break;
     }
 
     // The pending skip belongs to this syllable whether or not it fits.
@@ -285,35 +308,38 @@ CRomajiWriter::Syllable CRomajiWriter::SyllableAt(const Character& kana, std::si
 void CRomajiWriter::WriteCharacter(const Character& character, std::size_t position) {
     const bool asciiOnly = (m_flags & CKanaIME::kAsciiOnly) != 0;
     switch (character.kind) {
-    case Kind::Single:
-        CloseBracket();
-        PutByte(static_cast<char>(character.lead));
-        break;
-    case Kind::Kana: {
-        const Syllable syllable = SyllableAt(character, position, false);
-        Put(syllable.romaji, syllable.length);
-        break;
-    }
-    case Kind::ThreeByte:
-        if (!asciiOnly) {
-            Put(m_input + position, 3);
+        case Kind::Single:
+            CloseBracket();
+            PutByte(static_cast<char>(character.lead));
+            break;
+        case Kind::Kana: {
+            const Syllable syllable = SyllableAt(character, position, false);
+            Put(syllable.romaji, syllable.length);
+            break;
         }
-        break;
-    case Kind::LongVowel: PutByte(LongVowelLetter()); break;
-    case Kind::MiddleDot:
-        PutByte('(');
-        m_bracketOpen = true;
-        break;
-    case Kind::FullWidth:
-    case Kind::OtherDouble:
-        CloseBracket();
-        if (!asciiOnly) {
-            Put(m_input + position, 2);
-        } else if (character.kind == Kind::FullWidth) {
-            PutByte(static_cast<char>(character.cell - kFullWidthToAscii));
-        }
-        break;
-    case Kind::End: break;
+        case Kind::ThreeByte:
+            if (!asciiOnly) {
+                Put(m_input + position, 3);
+            }
+            break;
+        case Kind::LongVowel:
+            PutByte(LongVowelLetter());
+            break;
+        case Kind::MiddleDot:
+            PutByte('(');
+            m_bracketOpen = true;
+            break;
+        case Kind::FullWidth:
+        case Kind::OtherDouble:
+            CloseBracket();
+            if (!asciiOnly) {
+                Put(m_input + position, 2);
+            } else if (character.kind == Kind::FullWidth) {
+                PutByte(static_cast<char>(character.cell - kFullWidthToAscii));
+            }
+            break;
+        case Kind::End:
+            break;
     }
 }
 
@@ -336,7 +362,9 @@ char CRomajiWriter::LongVowelLetter() const {
     return '-';
 }
 
-std::size_t CRomajiWriter::Room() const { return m_capacity - m_written; }
+std::size_t CRomajiWriter::Room() const {
+    return m_capacity - m_written;
+}
 
 void CRomajiWriter::Put(const void* bytes, std::size_t length) {
     if (length <= Room()) {
@@ -345,4 +373,6 @@ void CRomajiWriter::Put(const void* bytes, std::size_t length) {
     }
 }
 
-void CRomajiWriter::PutByte(char byte) { Put(&byte, 1); }
+void CRomajiWriter::PutByte(char byte) {
+    Put(&byte, 1);
+}

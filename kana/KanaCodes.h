@@ -9,13 +9,14 @@ inline constexpr wce::BYTE kSymbolLead = 0xA1;
 inline constexpr wce::BYTE kLongVowelCell = 0xBC;  // ー, after kSymbolLead
 inline constexpr wce::BYTE kMiddleDotCell = 0xA6;  // ・, after kSymbolLead
 inline constexpr wce::BYTE kThreeByteLead = 0x8F;
-inline constexpr wce::BYTE kFirstCell = 0xA1;      // first cell of every row
+inline constexpr wce::BYTE kFirstCell = 0xA1;  // first cell of every row
 inline constexpr wce::BYTE kLastFullWidthCell = 0xFE;
 inline constexpr wce::BYTE kFullWidthToAscii = 0x80;  // full-width cell minus this = ASCII
 inline constexpr wce::BYTE kFirstSingleByte = 0x0A;
 inline constexpr wce::BYTE kLastSingleByte = 0x7E;
 
 // Second bytes of the kana rows; hiragana (lead 0xA4) and katakana (lead 0xA5) share them.
+// clang-format off
 enum KanaCell : wce::BYTE {
     kSmallA = 0xA1, kA, kSmallI, kI, kSmallU, kU, kSmallE, kE, kSmallO, kO,
     kKa, kGa, kKi, kGi, kKu, kGu, kKe, kGe, kKo, kGo,
@@ -28,6 +29,7 @@ enum KanaCell : wce::BYTE {
     kWe, kWo, kN,
     kVu, kSmallKa, kSmallKe,  // katakana only
 };
+// clang-format on
 
 static_assert(kN == 0xF3 && kSmallKe == 0xF6, "kana cells out of step with the rows");
 

@@ -26,9 +26,13 @@ namespace {
 // Bytes that may end an exact match under KDS_WORD_END.
 constexpr char kDelimiters[] = " !\"'()*+,-./:<=>?[]`}~";
 
-bool IsDelimiter(BYTE byte) { return byte != 0 && std::strchr(kDelimiters, byte) != nullptr; }
+bool IsDelimiter(BYTE byte) {
+    return byte != 0 && std::strchr(kDelimiters, byte) != nullptr;
+}
 
-bool IsEucTwoByte(BYTE byte) { return byte >= 0xA1 && byte <= 0xFE; }
+bool IsEucTwoByte(BYTE byte) {
+    return byte >= 0xA1 && byte <= 0xFE;
+}
 
 // The words of a query: the first is the text up to the first space (empty when the query starts
 // with one); each further word follows a run of spaces.
@@ -37,8 +41,10 @@ std::vector<std::string> SplitWords(const char* query) {
     const char* space = std::strchr(query, ' ');
     words.emplace_back(query, space ? space : query + std::strlen(query));
     while (space) {
-        while (*space == ' ') ++space;
-        if (*space == 0) break;
+        while (*space == ' ')
+            ++space;
+        if (*space == 0)
+            break;
         const char* start = space;
         space = std::strchr(start, ' ');
         words.emplace_back(start, space ? space : start + std::strlen(start));
@@ -63,7 +69,9 @@ void CompactWord(std::string& word) {
     word.resize(std::strlen(word.c_str()));
 }
 
-const BYTE* Bytes(const std::string& text) { return reinterpret_cast<const BYTE*>(text.c_str()); }
+const BYTE* Bytes(const std::string& text) {
+    return reinterpret_cast<const BYTE*>(text.c_str());
+}
 
 }  // namespace
 
@@ -72,7 +80,9 @@ CKanjiDicSearch::CKanjiDicSearch(const WCHAR* indexPath, const WCHAR* dataPath) 
     wcsncpy(m_dataPath, dataPath, MAX_PATH - 1);
 }
 
-CKanjiDicSearch::~CKanjiDicSearch() { OutputDebugString("~CKanjiDicSearch()\n"); }
+CKanjiDicSearch::~CKanjiDicSearch() {
+    OutputDebugString("~CKanjiDicSearch()\n");
+}
 
 bool CKanjiDicSearch::Search(char* query, KanjiMatch* results, int& count, BYTE flags) {
     const int capacity = std::max(count, 0);
@@ -80,7 +90,8 @@ bool CKanjiDicSearch::Search(char* query, KanjiMatch* results, int& count, BYTE 
     m_error = KDS_ERROR_NONE;
     m_flags = flags;
     if (flags & KDS_FOLD_CASE) {
-        for (char* c = query; *c; ++c) *c = static_cast<char>(FoldIndexByte(static_cast<BYTE>(*c)));
+        for (char* c = query; *c; ++c)
+            *c = static_cast<char>(FoldIndexByte(static_cast<BYTE>(*c)));
     }
 
     CFileHandle index;
@@ -112,7 +123,8 @@ bool CKanjiDicSearch::Search(char* query, KanjiMatch* results, int& count, BYTE 
     // space with the byte after it and fuse the words.
     std::vector<std::string> words = SplitWords(query);
     if (IsEucTwoByte(static_cast<BYTE>(query[0])) && IsEucTwoByte(static_cast<BYTE>(query[1]))) {
-        for (std::string& word : words) CompactWord(word);
+        for (std::string& word : words)
+            CompactWord(word);
     }
     int matchCount = CollectMatches(words[0], matches.get(), capacity, data);
     for (std::size_t w = 1; w < words.size() && matchCount > 0; ++w) {
@@ -129,7 +141,8 @@ bool CKanjiDicSearch::Search(char* query, KanjiMatch* results, int& count, BYTE 
     matchCount = RemoveRepeats(matches.get(), matchCount);
     std::stable_sort(matches.get(), matches.get() + matchCount,
                      [](const Candidate& a, const Candidate& b) { return a.strokes < b.strokes; });
-    for (int i = 0; i < matchCount; ++i) results[count++] = MakeKanjiMatch(matches[i].recordPosition);
+    for (int i = 0; i < matchCount; ++i)
+        results[count++] = MakeKanjiMatch(matches[i].recordPosition);
     return true;
 }
 
@@ -150,7 +163,8 @@ int CKanjiDicSearch::RemoveRepeats(Candidate* list, int count) {
 }
 
 bool CKanjiDicSearch::ReadEntry(DWORD index, Entry& entry) const {
-    if (index >= m_entryCount) return false;
+    if (index >= m_entryCount)
+        return false;
     if (index < m_chunkFirst || index >= m_chunkFirst + m_chunkCount) {
         m_chunkFirst = index > kEntryChunk / 2 ? index - kEntryChunk / 2 : 0;
         m_chunkCount = std::min(kEntryChunk, m_entryCount - m_chunkFirst);
@@ -161,7 +175,8 @@ bool CKanjiDicSearch::ReadEntry(DWORD index, Entry& entry) const {
             return false;
         }
         m_chunkCount = bytesRead / kIndexEntrySize;
-        if (index >= m_chunkFirst + m_chunkCount) return false;
+        if (index >= m_chunkFirst + m_chunkCount)
+            return false;
     }
     const BYTE* bytes = m_chunk + kIndexEntrySize * (index - m_chunkFirst);
     entry.recordPosition = GetU16(bytes + kIndexEntryRecordOffset);
@@ -170,12 +185,14 @@ bool CKanjiDicSearch::ReadEntry(DWORD index, Entry& entry) const {
 }
 
 bool CKanjiDicSearch::CompareEntry(const std::string& word, DWORD index, Entry& entry, int& result) const {
-    if (!ReadEntry(index, entry)) return false;
+    if (!ReadEntry(index, entry))
+        return false;
     // The compared bytes and the two after them, which tell whether a match is whole.
     BYTE text[kKanjiSearchMaxCompare + 3];
     const DWORD length = static_cast<DWORD>(std::min<std::size_t>(word.size(), kKanjiSearchMaxCompare));
     DWORD bytesRead = 0;
-    if (!ReadFileAt(m_data, entry.textOffset, text, length + 2, &bytesRead)) return false;
+    if (!ReadFileAt(m_data, entry.textOffset, text, length + 2, &bytesRead))
+        return false;
     entry.next = bytesRead > length ? text[length] : 0;
     const DWORD compared = std::min(bytesRead, length);
     text[compared] = 0;
@@ -185,19 +202,22 @@ bool CKanjiDicSearch::CompareEntry(const std::string& word, DWORD index, Entry& 
 }
 
 bool CKanjiDicSearch::FindMatchingEntry(const std::string& probe, DWORD& found) const {
-    if (m_entryCount == 0) return false;
+    if (m_entryCount == 0)
+        return false;
     DWORD lo = 0;
     DWORD hi = m_entryCount - 1;
     for (;;) {
         const DWORD mid = (lo + hi) / 2;
         Entry entry;
         int result = 0;
-        if (!CompareEntry(probe, mid, entry, result)) return false;
+        if (!CompareEntry(probe, mid, entry, result))
+            return false;
         if (result == 0) {
             found = mid;
             return true;
         }
-        if (lo == hi) return false;
+        if (lo == hi)
+            return false;
         if (result < 0) {
             hi = mid;
         } else {
@@ -207,30 +227,40 @@ bool CKanjiDicSearch::FindMatchingEntry(const std::string& probe, DWORD& found) 
 }
 
 bool CKanjiDicSearch::IsWholeMatch(const std::string& word, const Entry& entry) const {
-    if (!(m_flags & KDS_EXACT)) return true;
+    if (!(m_flags & KDS_EXACT))
+        return true;
     // A match that ended on a stem mark covers the whole stem.
-    if (entry.lastCompared & kCompactStemMark) return true;
-    if (word.size() > kKanjiSearchMaxCompare || entry.next == 0) return true;
+    if (entry.lastCompared & kCompactStemMark)
+        return true;
+    if (word.size() > kKanjiSearchMaxCompare || entry.next == 0)
+        return true;
     return (m_flags & KDS_WORD_END) && IsDelimiter(entry.next);
 }
 
 int CKanjiDicSearch::CollectMatches(const std::string& word, Candidate* list, int capacity, CKanjiInfo& data) const {
-    if (word.empty()) return 0;
+    if (word.empty())
+        return 0;
     // The entries are ordered by their stems, so a word that carries a stem mark is found through
     // its stem: the run of entries that begin with it holds every entry the whole word matches.
     const std::string probe = StemOf(word);
     DWORD first = 0;
-    if (!FindMatchingEntry(probe, first)) return 0;
+    if (!FindMatchingEntry(probe, first))
+        return 0;
     Entry entry;
     int result = 0;
-    while (first > 0 && CompareEntry(probe, first - 1, entry, result) && result == 0) --first;
+    while (first > 0 && CompareEntry(probe, first - 1, entry, result) && result == 0)
+        --first;
 
     int count = 0;
     for (DWORD i = first; i < m_entryCount && count < capacity; ++i) {
-        if (!CompareEntry(probe, i, entry, result) || result != 0) break;
-        if (probe.size() != word.size() && (!CompareEntry(word, i, entry, result) || result != 0)) continue;
-        if (!IsWholeMatch(word, entry)) continue;
-        if (!data.ReadAtPosition(entry.recordPosition, false)) continue;
+        if (!CompareEntry(probe, i, entry, result) || result != 0)
+            break;
+        if (probe.size() != word.size() && (!CompareEntry(word, i, entry, result) || result != 0))
+            continue;
+        if (!IsWholeMatch(word, entry))
+            continue;
+        if (!data.ReadAtPosition(entry.recordPosition, false))
+            continue;
         list[count++] = Candidate{entry.recordPosition, data.StrokeCount()};
     }
     return count;

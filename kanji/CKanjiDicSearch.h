@@ -12,9 +12,9 @@
 class CKanjiInfo;
 
 // Search flags, combined by OR.
-inline constexpr wce::BYTE KDS_EXACT = 2;       // the match covers the whole string (or a kun stem)
-inline constexpr wce::BYTE KDS_FOLD_CASE = 4;   // A-Z compare as a-z
-inline constexpr wce::BYTE KDS_WORD_END = 16;   // with KDS_EXACT, a delimiter may also end the match
+inline constexpr wce::BYTE KDS_EXACT = 2;      // the match covers the whole string (or a kun stem)
+inline constexpr wce::BYTE KDS_FOLD_CASE = 4;  // A-Z compare as a-z
+inline constexpr wce::BYTE KDS_WORD_END = 16;  // with KDS_EXACT, a delimiter may also end the match
 
 // LastError codes.
 inline constexpr int KDS_ERROR_NONE = 0;
@@ -48,7 +48,7 @@ private:
     };
     struct Entry {
         wce::DWORD recordPosition;
-        wce::DWORD textOffset;  // file offset of the indexed string in data.bin
+        wce::DWORD textOffset;   // file offset of the indexed string in data.bin
         wce::BYTE lastCompared;  // the text byte under the word's last byte
         wce::BYTE next;          // the text byte after the word's length, 0 when none was read
     };

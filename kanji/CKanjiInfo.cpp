@@ -9,7 +9,9 @@
 using namespace wce;
 using namespace kanjifile;
 
-CKanjiInfo::CKanjiInfo(const WCHAR* path) { wcsncpy(m_name, path, MAX_PATH - 1); }
+CKanjiInfo::CKanjiInfo(const WCHAR* path) {
+    wcsncpy(m_name, path, MAX_PATH - 1);
+}
 
 CKanjiInfo::CKanjiInfo(const WCHAR* fileName, const SearchFolders& folders) : m_folders(&folders) {
     wcsncpy(m_name, fileName, MAX_PATH - 1);
@@ -21,7 +23,8 @@ CKanjiInfo::~CKanjiInfo() {
 }
 
 bool CKanjiInfo::Open() {
-    if (m_open) return true;
+    if (m_open)
+        return true;
     m_open = m_folders ? m_file.OpenInFolders(m_name, *m_folders) : m_file.Open(m_name);
     return m_open;
 }
@@ -31,10 +34,18 @@ void CKanjiInfo::Close() {
     m_open = false;
 }
 
-int CKanjiInfo::StrokeCount() const { return (m_wordA >> kWordAStrokeShift) & kWordAStrokeMask; }
-int CKanjiInfo::MeaningCount() const { return m_wordB & kWordBMeaningCountMask; }
-int CKanjiInfo::OnCount() const { return (m_wordA >> kWordAOnCountShift) & kWordAOnCountMask; }
-int CKanjiInfo::KunCount() const { return (m_wordB >> kWordBKunCountShift) & kWordBKunCountMask; }
+int CKanjiInfo::StrokeCount() const {
+    return (m_wordA >> kWordAStrokeShift) & kWordAStrokeMask;
+}
+int CKanjiInfo::MeaningCount() const {
+    return m_wordB & kWordBMeaningCountMask;
+}
+int CKanjiInfo::OnCount() const {
+    return (m_wordA >> kWordAOnCountShift) & kWordAOnCountMask;
+}
+int CKanjiInfo::KunCount() const {
+    return (m_wordB >> kWordBKunCountShift) & kWordBKunCountMask;
+}
 
 void CKanjiInfo::ClearRecord() {
     m_code = 0;
@@ -66,11 +77,11 @@ bool CKanjiInfo::ReadAtPosition(DWORD recordPosition, bool withStrings) {
     m_wordB = GetU16(record + kKanjiRecordWordBOffset);
     m_nanoriCount = record[kKanjiRecordNanoriOffset];
     m_blockPosition = GetU24(record + kKanjiRecordBlockOffset);
-    if (!withStrings) return true;
+    if (!withStrings)
+        return true;
 
     DWORD bytesRead = 0;
-    if (!ReadFileAt(m_file.GetHandle(), KanjiFileOffset(m_blockPosition), m_block, kMaxStringBlockSize,
-                    &bytesRead) ||
+    if (!ReadFileAt(m_file.GetHandle(), KanjiFileOffset(m_blockPosition), m_block, kMaxStringBlockSize, &bytesRead) ||
         bytesRead == 0) {
         ClearRecord();
         return false;
@@ -86,12 +97,14 @@ bool CKanjiInfo::ReadAtPosition(DWORD recordPosition, bool withStrings) {
 
 const char* CKanjiInfo::NextString(const char* text) const {
     const char* end = m_block + m_blockLength;
-    while (text < end && *text != 0) ++text;
+    while (text < end && *text != 0)
+        ++text;
     return text < end ? text + 1 : end;
 }
 
 const char* CKanjiInfo::SkipStrings(const char* text, int count) const {
-    for (int i = 0; i < count; ++i) text = NextString(text);
+    for (int i = 0; i < count; ++i)
+        text = NextString(text);
     return text;
 }
 
@@ -101,13 +114,14 @@ WORD CKanjiInfo::FindByCode(WORD code) {
     for (;;) {
         const int mid = (lo + hi) / 2;
         BYTE record[kKanjiRecordSize];
-        if (!ReadFileAtExactly(m_file.GetHandle(), KanjiFileOffset(kKanjiRecordSize * mid), record,
-                               kKanjiRecordSize)) {
+        if (!ReadFileAtExactly(m_file.GetHandle(), KanjiFileOffset(kKanjiRecordSize * mid), record, kKanjiRecordSize)) {
             return kKanjiNotFound;
         }
         const int difference = code - GetU16BigEndian(record + kKanjiRecordCodeOffset);
-        if (difference == 0) return static_cast<WORD>(mid);
-        if (lo == hi) return kKanjiNotFound;
+        if (difference == 0)
+            return static_cast<WORD>(mid);
+        if (lo == hi)
+            return kKanjiNotFound;
         if (difference < 0) {
             hi = mid;
         } else {

@@ -17,14 +17,18 @@ CStrokeLkUp::CStrokeLkUp(const WCHAR* strokeName, const SearchFolders& folders) 
     wcsncpy(m_strokeName, strokeName, MAX_PATH - 1);
 }
 
-CStrokeLkUp::~CStrokeLkUp() { OutputDebugString("~CStrokeLkUp()\n"); }
+CStrokeLkUp::~CStrokeLkUp() {
+    OutputDebugString("~CStrokeLkUp()\n");
+}
 
 int CStrokeLkUp::FindByStrokes(int strokes, WORD* kanji, int& count) {
     const int capacity = std::max(count, 0);
     count = 0;
-    if (strokes < 1) return 0;
+    if (strokes < 1)
+        return 0;
     CFileHandle file;
-    if (!file.OpenInFolders(m_strokeName, m_folders)) return 0;
+    if (!file.OpenInFolders(m_strokeName, m_folders))
+        return 0;
 
     BYTE entry[kStrokeEntrySize];
     if (!ReadFileAtExactly(file.GetHandle(), kKanjiFileHeaderSize + kStrokeEntrySize * (strokes - 1), entry,
@@ -38,7 +42,8 @@ int CStrokeLkUp::FindByStrokes(int strokes, WORD* kanji, int& count) {
                                             bytes.data(), static_cast<DWORD>(bytes.size()))) {
         return 0;
     }
-    for (int i = 0; i < listCount; ++i) kanji[i] = GetU16(bytes.data() + kStrokeListItemSize * i);
+    for (int i = 0; i < listCount; ++i)
+        kanji[i] = GetU16(bytes.data() + kStrokeListItemSize * i);
     count = listCount;
     return listCount;
 }

@@ -11,6 +11,7 @@ WORD GetKanjiCode(int kanjiNumber) {
     DataFileNameRequest request{DataFileKind::Data, name, MAX_PATH};
     GetDataFileNames(&request, 1);
     CKanjiInfo data(name, g_searchFolders);
-    if (!data.Open() || !data.ReadByNumber(kanjiNumber, false)) return kKanjiNotFound;
+    if (!data.Open() || !data.ReadByNumber(kanjiNumber, false))
+        return kKanjiNotFound;
     return data.Code();
 }

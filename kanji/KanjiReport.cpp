@@ -30,12 +30,14 @@ public:
     }
 
     void AppendReading(const char* reading, ReadingScript script, bool romaji) {
-        if (m_length >= kTextLimit) return;
+        if (m_length >= kTextLimit)
+            return;
         const std::size_t start = m_length;
-        m_length += DecodeCompactReading(reinterpret_cast<const BYTE*>(reading), script, m_buffer + start,
-                                         kTextLimit - start);
+        m_length +=
+            DecodeCompactReading(reinterpret_cast<const BYTE*>(reading), script, m_buffer + start, kTextLimit - start);
         m_buffer[m_length] = 0;
-        if (romaji) ToRomaji(start);
+        if (romaji)
+            ToRomaji(start);
     }
 
     void End() {
@@ -90,16 +92,15 @@ KanjiReportResult ComposeKanjiReport(DWORD kanji, bool byNumber, bool romaji, ch
     }
 
     ReportText report(buffer);
-    const char kanjiText[] = {static_cast<char>((info.Code() >> 8) | 0x80), static_cast<char>((info.Code() & 0xFF) | 0x80),
-                              0};
+    const char kanjiText[] = {static_cast<char>((info.Code() >> 8) | 0x80),
+                              static_cast<char>((info.Code() & 0xFF) | 0x80), 0};
     report.Append(kanjiText);
     AppendGroup(report, info, "\n[MEANING]\n", info.Meanings(), info.MeaningCount(), ReadingScript::Katakana, false,
                 romaji);
     AppendGroup(report, info, "\n[ONYOMI]\n", info.OnReadings(), info.OnCount(), ReadingScript::Katakana, true, romaji);
     AppendGroup(report, info, "\n[KUNYOMI]\n", info.KunReadings(), info.KunCount(), ReadingScript::Hiragana, true,
                 romaji);
-    AppendGroup(report, info, "\n[NANORI]\n", info.Nanori(), info.NanoriCount(), ReadingScript::Hiragana, true,
-                romaji);
+    AppendGroup(report, info, "\n[NANORI]\n", info.Nanori(), info.NanoriCount(), ReadingScript::Hiragana, true, romaji);
     report.End();
     return {KanjiReportStatus::Done, info.Code()};
 }

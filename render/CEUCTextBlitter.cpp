@@ -67,7 +67,8 @@ COLORREF CEUCTextBlitter::GetPaperColor() const {
 }
 
 void CEUCTextBlitter::SetColors(COLORREF ink, COLORREF paper) {
-    if (m_font != nullptr) m_font->SetColors(ink, paper);
+    if (m_font != nullptr)
+        m_font->SetColors(ink, paper);
 }
 
 void CEUCTextBlitter::Clear() {
@@ -76,7 +77,8 @@ void CEUCTextBlitter::Clear() {
 }
 
 void CEUCTextBlitter::Layout(const char* text, RECT* rect, unsigned flags) {
-    if (text == nullptr || m_font == nullptr || m_conversionBuffer == nullptr) return;
+    if (text == nullptr || m_font == nullptr || m_conversionBuffer == nullptr)
+        return;
     m_text = text;
     m_wordCount = 0;
     Tokenise(text);
@@ -86,14 +88,16 @@ void CEUCTextBlitter::Layout(const char* text, RECT* rect, unsigned flags) {
 }
 
 bool CEUCTextBlitter::StoreWideChar(WCHAR character) {
-    if (m_usedLength + sizeof(WCHAR) > kConversionBufferSize) return false;
+    if (m_usedLength + sizeof(WCHAR) > kConversionBufferSize)
+        return false;
     m_conversionStorage[m_usedLength / sizeof(WCHAR)] = character;
     m_usedLength += sizeof(WCHAR);
     return true;
 }
 
 bool CEUCTextBlitter::StorePair(BYTE first, BYTE second) {
-    if (m_usedLength + 2 > kConversionBufferSize) return false;
+    if (m_usedLength + 2 > kConversionBufferSize)
+        return false;
     m_conversionBuffer[m_usedLength] = first;
     m_conversionBuffer[m_usedLength + 1] = second;
     m_usedLength += 2;
@@ -101,7 +105,8 @@ bool CEUCTextBlitter::StorePair(BYTE first, BYTE second) {
 }
 
 void CEUCTextBlitter::AddWord(std::size_t start, WordKind kind) {
-    if (m_usedLength == start) return;
+    if (m_usedLength == start)
+        return;
     if (m_wordCount == m_wordCapacity) {
         std::unique_ptr<EUCWord[]> grown(new (std::nothrow) EUCWord[m_wordCapacity + kWordListGrowth]);
         if (!grown) {
@@ -113,8 +118,8 @@ void CEUCTextBlitter::AddWord(std::size_t start, WordKind kind) {
         m_words = std::move(grown);
         m_wordCapacity += kWordListGrowth;
     }
-    m_words[m_wordCount++] = EUCWord{m_conversionBuffer + start, static_cast<std::int32_t>(m_usedLength - start),
-                                     0, 0, 0, 0, kind};
+    m_words[m_wordCount++] =
+        EUCWord{m_conversionBuffer + start, static_cast<std::int32_t>(m_usedLength - start), 0, 0, 0, 0, kind};
 }
 
 void CEUCTextBlitter::Tokenise(const char* text) {
@@ -141,7 +146,8 @@ void CEUCTextBlitter::Tokenise(const char* text) {
             }
         } else if (b == kSingleShift3) {
             if (p[1] >= kFirstJisByte && p[2] >= kFirstJisByte) {
-                StorePair(static_cast<BYTE>(p[1] - kSupplementaryOffset), static_cast<BYTE>(p[2] - kSupplementaryOffset));
+                StorePair(static_cast<BYTE>(p[1] - kSupplementaryOffset),
+                          static_cast<BYTE>(p[2] - kSupplementaryOffset));
                 AddWord(start, WordKind::Japanese);
                 p += 3;
             } else {
@@ -201,7 +207,8 @@ void CEUCTextBlitter::Place(HDC dc, RECT* rect, unsigned flags) {
         x += word.width;
         lineHeight = std::max<int>(lineHeight, word.height);
     }
-    if (flags & LayoutReportHeight) rect->bottom = y + lineHeight;
+    if (flags & LayoutReportHeight)
+        rect->bottom = y + lineHeight;
 }
 
 void CEUCTextBlitter::DrawTextLine(HDC dc) {
@@ -213,9 +220,11 @@ void CEUCTextBlitter::DrawTextLine(HDC dc) {
     } else {
         keptColor = GetSysColor(COLOR_WINDOWTEXT);
     }
-    for (std::size_t i = 0; i < m_wordCount; ++i) DrawWord(dc, m_words[i]);
+    for (std::size_t i = 0; i < m_wordCount; ++i)
+        DrawWord(dc, m_words[i]);
     SetTextColor(dc, keptColor);
-    if (m_font != nullptr) m_font->SetDrawMode(keptMode);
+    if (m_font != nullptr)
+        m_font->SetDrawMode(keptMode);
 }
 
 void CEUCTextBlitter::DrawWord(HDC dc, const EUCWord& word) {
@@ -228,9 +237,11 @@ void CEUCTextBlitter::DrawWord(HDC dc, const EUCWord& word) {
         SetBkMode(dc, previousMode);
         return;
     }
-    if (m_font == nullptr) return;
+    if (m_font == nullptr)
+        return;
     const char* pairs = reinterpret_cast<const char*>(word.text);
     for (int k = 0; k < word.length / 2; ++k) {
-        m_font->DrawChar(dc, word.x + k * word.height, word.y, word.height, word.height, pairs + 2 * k, FontNaturalSize);
+        m_font->DrawChar(dc, word.x + k * word.height, word.y, word.height, word.height, pairs + 2 * k,
+                         FontNaturalSize);
     }
 }

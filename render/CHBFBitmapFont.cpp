@@ -26,7 +26,8 @@ int FloorHalf(int value) {
 }  // namespace
 
 CHBFBitmapFont::CHBFBitmapFont(const WCHAR* path) : m_hbfFont(OpenHBFFontFile(path)) {
-    if (!m_hbfFont) return;
+    if (!m_hbfFont)
+        return;
     if (m_hbfFont->bitmapBox.width > kMaxGlyphWidth || m_hbfFont->bitmapBox.height > kMaxGlyphHeight) {
         OutputDebugString("CHBFBitmapFont: glyphs larger than the fonts draw\n");
         m_hbfFont.reset();
@@ -62,16 +63,19 @@ CHBFBitmapFont::~CHBFBitmapFont() {
 void CHBFBitmapFont::MakeGlyphImage() {
     m_glyphImage.reset();
     m_glyphImageBits = nullptr;
-    if (!m_memoryDC) return;
+    if (!m_memoryDC)
+        return;
     void* bits = nullptr;
     m_glyphImage.reset(CreateDIBSection(m_memoryDC.get(), reinterpret_cast<const BITMAPINFO*>(&m_imageDescription),
                                         DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (m_glyphImage) m_glyphImageBits = static_cast<BYTE*>(bits);
+    if (m_glyphImage)
+        m_glyphImageBits = static_cast<BYTE*>(bits);
 }
 
 void CHBFBitmapFont::SetColors(COLORREF ink, COLORREF paper) {
     CFont::SetColors(ink, paper);
-    if (!m_open) return;
+    if (!m_open)
+        return;
     m_imageDescription.colors[0] = QuadFromColor(ink);
     m_imageDescription.colors[1] = QuadFromColor(paper);
     MakeGlyphImage();
@@ -90,7 +94,8 @@ void CHBFBitmapFont::DrawCharAtGlyphSize(HDC dc, int x, int y, const char* chara
 }
 
 void CHBFBitmapFont::DrawChar(HDC dc, int x, int y, int w, int h, const char* character, unsigned flags) {
-    if (!m_open) return;
+    if (!m_open)
+        return;
     const unsigned first = static_cast<unsigned char>(character[0]);
     const unsigned second = static_cast<unsigned char>(character[1]);
     if (first == 0) {
@@ -102,7 +107,8 @@ void CHBFBitmapFont::DrawChar(HDC dc, int x, int y, int w, int h, const char* ch
         // On a second failure the buffer keeps what it last held.
         ReadHBFGlyph(m_hbfFont.get(), kSubstituteCharacterCode, buffer);
     }
-    if (!m_glyphImage) return;
+    if (!m_glyphImage)
+        return;
     // No other painter sees the glyph image half made.
     std::lock_guard guard(m_glyphImageLock);
     CopyGlyphToImage();
@@ -124,7 +130,8 @@ void CHBFBitmapFont::CopyGlyphToImage() {
     BYTE* target = m_glyphImageBits;
     // Rows are two or three bytes: copied in place rather than through a library call each.
     for (int row = 0; row < m_glyphHeight; ++row, source += rowBytes, target += stride) {
-        for (std::size_t i = 0; i < rowBytes; ++i) target[i] = source[i];
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            target[i] = source[i];
     }
 }
 
@@ -157,14 +164,17 @@ int CHBFBitmapFont::ScaleFor(int availableWidth, int boxHeight, int glyphWidth, 
 }
 
 void CHBFBitmapFont::DrawString(HDC dc, int x, int y, int w, int h, const char* text, unsigned flags, int pad) {
-    if (!m_open || text == nullptr) return;
+    if (!m_open || text == nullptr)
+        return;
     const int count = static_cast<int>(std::strlen(text) / 2);
     // An empty string has no width per character to divide out.
-    if (count == 0) return;
+    if (count == 0)
+        return;
     const int inner = w - 2 * pad;
     const int scale = (flags & FontNaturalSize) ? 1 : ScaleFor(inner / count, h, m_glyphWidth, m_glyphHeight);
     const int cellWidth = scale * m_glyphWidth;
-    if (scale * m_glyphHeight > h) return;
+    if (scale * m_glyphHeight > h)
+        return;
     const int slack = inner - count * cellWidth;
     if (flags & FontAlignCenter) {
         x += std::max(0, slack / 2);

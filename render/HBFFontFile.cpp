@@ -23,7 +23,8 @@ const HBFCodeRange* FindCodeRange(const HBFFontFile& font, unsigned code) {
     // one that may hold it.
     auto after = std::upper_bound(ranges.begin(), ranges.end(), code,
                                   [](unsigned c, const std::unique_ptr<HBFCodeRange>& r) { return c < r->start; });
-    if (after == ranges.begin()) return nullptr;
+    if (after == ranges.begin())
+        return nullptr;
     const HBFCodeRange* range = std::prev(after)->get();
     return code <= range->finish ? range : nullptr;
 }
@@ -46,8 +47,10 @@ bool ReadSidewaysGlyph(const HBFFontFile& font, HANDLE file, BYTE* buffer) {
     for (int x = 0; x < width; ++x) {
         BYTE column = 0;
         for (int y = 0; y < height; ++y) {
-            if (y % 8 == 0 && !ReadBytes(file, &column, 1)) return false;
-            if (column & (0x80 >> (y % 8))) buffer[y * rowBytes + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
+            if (y % 8 == 0 && !ReadBytes(file, &column, 1))
+                return false;
+            if (column & (0x80 >> (y % 8)))
+                buffer[y * rowBytes + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
         }
     }
     return true;
@@ -57,7 +60,8 @@ bool ReadSidewaysGlyph(const HBFFontFile& font, HANDLE file, BYTE* buffer) {
 
 HBFFontFile* OpenHBFFontFile(const WCHAR* name) {
     CFileHandle file;
-    if (name == nullptr || !file.Open(name)) return nullptr;
+    if (name == nullptr || !file.Open(name))
+        return nullptr;
     std::unique_ptr<HBFFontFile> font(new (std::nothrow) HBFFontFile);
     if (!font) {
         ShowHBFMessage(kHBFMessageCaption, u"can't allocate HBF structure");
@@ -73,10 +77,12 @@ HBFFontFile* OpenHBFFontFile(const WCHAR* name) {
 }
 
 int CloseHBFFontFile(HBFFontFile* font) {
-    if (font == nullptr) return 0;
+    if (font == nullptr)
+        return 0;
     int result = 0;
     for (std::unique_ptr<HBFBitmapFile>& file : font->bitmapFiles) {
-        if (!file->Close()) result = -1;
+        if (!file->Close())
+            result = -1;
     }
     delete font;
     return result;
@@ -84,9 +90,11 @@ int CloseHBFFontFile(HBFFontFile* font) {
 
 int ReadHBFGlyph(HBFFontFile* font, unsigned code, BYTE* buffer) {
     DWORD glyphNumber = 0;
-    if (font == nullptr || !GetHBFGlyphNumber(*font, code, &glyphNumber)) return -1;
+    if (font == nullptr || !GetHBFGlyphNumber(*font, code, &glyphNumber))
+        return -1;
     const HBFCodeRange* range = FindCodeRange(*font, code);
-    if (range == nullptr) return -1;
+    if (range == nullptr)
+        return -1;
     const DWORD glyphSize = GetHBFGlyphSize(*font, range->sideways);
     const DWORD position = range->offset + (glyphNumber - range->firstGlyphNumber) * glyphSize;
     HANDLE file = range->bitmapFile->GetHandle();
@@ -104,7 +112,8 @@ int ReadHBFGlyph(HBFFontFile* font, unsigned code, BYTE* buffer) {
     }
     if (!range->inverted) {
         const DWORD bytes = GetHBFGlyphSize(*font, false);
-        for (DWORD i = 0; i < bytes; ++i) buffer[i] = static_cast<BYTE>(~buffer[i]);
+        for (DWORD i = 0; i < bytes; ++i)
+            buffer[i] = static_cast<BYTE>(~buffer[i]);
     }
     return 0;
 }

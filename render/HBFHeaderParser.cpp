@@ -14,9 +14,12 @@ using namespace wce;
 namespace {
 
 int DigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return 99;
 }
 
@@ -36,16 +39,19 @@ bool ParseNumber(const char*& text, std::int64_t* value, bool allowSign) {
     } else if (p[0] == '0') {
         base = 8;
     }
-    if (DigitValue(*p) >= base) return false;
+    if (DigitValue(*p) >= base)
+        return false;
     std::uint64_t number = 0;
-    for (; DigitValue(*p) < base; ++p) number = number * static_cast<unsigned>(base) + DigitValue(*p);
+    for (; DigitValue(*p) < base; ++p)
+        number = number * static_cast<unsigned>(base) + DigitValue(*p);
     *value = static_cast<std::int64_t>(negative ? 0 - number : number);
     text = p;
     return true;
 }
 
 void SkipSpace(const char*& p) {
-    while (IsHBFSpace(*p)) ++p;
+    while (IsHBFSpace(*p))
+        ++p;
 }
 
 bool AtWordEnd(const char* p) {
@@ -56,9 +62,11 @@ bool AtWordEnd(const char* p) {
 bool ParseRangeWord(const char*& p, unsigned long* first, unsigned long* last) {
     std::int64_t a = 0;
     std::int64_t b = 0;
-    if (!ParseNumber(p, &a, false) || *p != hbf::kRangeSeparator) return false;
+    if (!ParseNumber(p, &a, false) || *p != hbf::kRangeSeparator)
+        return false;
     ++p;
-    if (!ParseNumber(p, &b, false) || !AtWordEnd(p)) return false;
+    if (!ParseNumber(p, &b, false) || !AtWordEnd(p))
+        return false;
     *first = static_cast<unsigned long>(a & 0xFFFFFFFF);
     *last = static_cast<unsigned long>(b & 0xFFFFFFFF);
     return true;
@@ -68,7 +76,8 @@ std::vector<std::string> SplitWords(const char* p) {
     std::vector<std::string> words;
     for (SkipSpace(p); *p != 0; SkipSpace(p)) {
         const char* start = p;
-        while (!AtWordEnd(p)) ++p;
+        while (!AtWordEnd(p))
+            ++p;
         words.emplace_back(start, p);
     }
     return words;
@@ -88,24 +97,31 @@ bool HBFHeaderParser::Parse() {
     if (!ReadBox(hbf::kBitmapBoundingBox, &m_model.bitmapBox) || !ReadBox(hbf::kFontBoundingBox, &m_model.fontBox)) {
         return false;
     }
-    if (!m_reader.ReadLine() || !SkipProperties()) return false;
-    if (m_reader.Matches(hbf::kChars) && !m_reader.ReadLine()) return false;
-    if (!ReadByte2Ranges() || !ReadCodeRanges()) return false;
+    if (!m_reader.ReadLine() || !SkipProperties())
+        return false;
+    if (m_reader.Matches(hbf::kChars) && !m_reader.ReadLine())
+        return false;
+    if (!ReadByte2Ranges() || !ReadCodeRanges())
+        return false;
     do {
-        if (!m_reader.ReadLine()) return false;
+        if (!m_reader.ReadLine())
+            return false;
     } while (!m_reader.Matches(hbf::kEndFont));
     return true;
 }
 
 bool HBFHeaderParser::ExpectKeyword(const char* keyword) {
-    if (!m_reader.ReadLine()) return false;
-    if (m_reader.Matches(keyword)) return true;
+    if (!m_reader.ReadLine())
+        return false;
+    if (m_reader.Matches(keyword))
+        return true;
     ShowHBFMessage(kHBFMessageCaption, u"%S expected", keyword);
     return false;
 }
 
 bool HBFHeaderParser::ReadBox(const char* keyword, HBFBox* box) {
-    if (!m_reader.ReadLine()) return false;
+    if (!m_reader.ReadLine())
+        return false;
     std::int64_t values[4] = {};
     bool complete = m_reader.Matches(keyword);
     const char* p = m_reader.GetRest(keyword);
@@ -129,9 +145,11 @@ bool HBFHeaderParser::ReadBox(const char* keyword, HBFBox* box) {
 }
 
 bool HBFHeaderParser::SkipProperties() {
-    if (!m_reader.Matches(hbf::kStartProperties)) return true;
+    if (!m_reader.Matches(hbf::kStartProperties))
+        return true;
     do {
-        if (!m_reader.ReadLine()) return false;
+        if (!m_reader.ReadLine())
+            return false;
     } while (!m_reader.Matches(hbf::kEndProperties));
     return m_reader.ReadLine();
 }
@@ -142,8 +160,10 @@ bool HBFHeaderParser::ReadByte2Ranges() {
         AddHBFByte2Range(m_model, HBFByte2Range{0, 255});
     } else {
         for (;;) {
-            if (!m_reader.ReadLine()) return false;
-            if (m_reader.Matches(hbf::kEndByte2Ranges)) break;
+            if (!m_reader.ReadLine())
+                return false;
+            if (m_reader.Matches(hbf::kEndByte2Ranges))
+                break;
             const char* p = m_reader.GetRest(hbf::kByte2Range);
             unsigned long first = 0;
             unsigned long last = 0;
@@ -160,7 +180,8 @@ bool HBFHeaderParser::ReadByte2Ranges() {
             }
             AddHBFByte2Range(m_model, range);
         }
-        if (!m_reader.ReadLine()) return false;
+        if (!m_reader.ReadLine())
+            return false;
     }
     return true;
 }
@@ -171,8 +192,10 @@ bool HBFHeaderParser::ReadCodeRanges() {
         return false;
     }
     for (;;) {
-        if (!m_reader.ReadLine()) return false;
-        if (m_reader.Matches(hbf::kEndCodeRanges)) return true;
+        if (!m_reader.ReadLine())
+            return false;
+        if (m_reader.Matches(hbf::kEndCodeRanges))
+            return true;
         std::vector<std::string> words = SplitWords(m_reader.GetRest(hbf::kCodeRange));
         CodeRangeLine line{};
         bool valid = m_reader.Matches(hbf::kCodeRange) && words.size() >= 3;
@@ -191,16 +214,20 @@ bool HBFHeaderParser::ReadCodeRanges() {
         }
         for (std::size_t i = 3; i < words.size(); ++i) {
             char flag = static_cast<char>(words[i][0] & ~0x20);  // upper case
-            if (flag == hbf::kInvertedFlag) line.inverted = true;
-            if (flag == hbf::kSidewaysFlag || flag == hbf::kSidewaysFlagAlternative) line.sideways = true;
+            if (flag == hbf::kInvertedFlag)
+                line.inverted = true;
+            if (flag == hbf::kSidewaysFlag || flag == hbf::kSidewaysFlagAlternative)
+                line.sideways = true;
         }
-        if (!AddCodeRange(line)) return false;
+        if (!AddCodeRange(line))
+            return false;
     }
 }
 
 bool HBFHeaderParser::AddCodeRange(const CodeRangeLine& line) {
     HBFBitmapFile* bitmapFile = FindOrOpenBitmapFile(line.bitmapFileName);
-    if (bitmapFile == nullptr) return false;
+    if (bitmapFile == nullptr)
+        return false;
     std::unique_ptr<HBFCodeRange> record(new (std::nothrow) HBFCodeRange{});
     if (!record) {
         ShowHBFMessage(kHBFMessageCaption, u"out of memory");
@@ -213,7 +240,8 @@ bool HBFHeaderParser::AddCodeRange(const CodeRangeLine& line) {
     record->sideways = line.sideways;
     record->inverted = line.inverted;
     HBFCodeRange& range = *record;
-    if (!LinkCodeRange(std::move(record))) return false;
+    if (!LinkCodeRange(std::move(record)))
+        return false;
     if (range.finish < range.start) {
         ShowHBFMessage(kHBFMessageCaption, u"illegal code range 0x%04x-0x%04x", unsigned{range.start},
                        unsigned{range.finish});
@@ -233,9 +261,8 @@ bool HBFHeaderParser::AddCodeRange(const CodeRangeLine& line) {
 
 bool HBFHeaderParser::LinkCodeRange(std::unique_ptr<HBFCodeRange> range) {
     auto& ranges = m_codeRanges;
-    auto place = std::find_if(ranges.begin(), ranges.end(), [&](const std::unique_ptr<HBFCodeRange>& r) {
-        return r->finish >= range->start;
-    });
+    auto place = std::find_if(ranges.begin(), ranges.end(),
+                              [&](const std::unique_ptr<HBFCodeRange>& r) { return r->finish >= range->start; });
     if (place != ranges.end() && (*place)->start <= range->finish) {
         ShowHBFMessage(kHBFMessageCaption, u"code ranges overlap");
         return false;
@@ -253,7 +280,8 @@ bool HBFHeaderParser::CheckBitmapLength(const HBFCodeRange& range) const {
     // Glyph numbers of a range may run backwards when byte-2 ranges overlap; 64 bits hold both.
     const std::int64_t glyphs = std::int64_t{finishNumber} - std::int64_t{range.firstGlyphNumber} + 1;
     const std::int64_t needed = static_cast<std::int64_t>(offset) + static_cast<std::int64_t>(glyphSize) * glyphs;
-    if (static_cast<std::int64_t>(size) >= needed) return true;
+    if (static_cast<std::int64_t>(size) >= needed)
+        return true;
     const char16_t* path = range.bitmapFile->GetPath().c_str();
     if (size < offset) {
         ShowHBFMessage(kHBFMessageCaption, u"bitmap file '%s' is shorter than offset 0x%04x", path, range.offset);
@@ -273,7 +301,8 @@ HBFBitmapFile* HBFHeaderParser::FindOrOpenBitmapFile(const std::string& name) {
     const std::u16string path = ResolveBitmapPath(name);
     for (const std::unique_ptr<HBFBitmapFile>& file : m_bitmapFiles) {
         // Device file names match without regard to case.
-        if (_wcsicmp(file->GetPath().c_str(), path.c_str()) == 0) return file.get();
+        if (_wcsicmp(file->GetPath().c_str(), path.c_str()) == 0)
+            return file.get();
     }
     std::unique_ptr<HBFBitmapFile> file(new (std::nothrow) HBFBitmapFile);
     if (!file) {
@@ -290,15 +319,19 @@ HBFBitmapFile* HBFHeaderParser::FindOrOpenBitmapFile(const std::string& name) {
 
 std::u16string HBFHeaderParser::ResolveBitmapPath(const std::string& name) const {
     std::u16string wideName;
-    for (char c : name) wideName.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    for (char c : name)
+        wideName.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
     const std::u16string& fontName = m_fontName;
-    if (StartsWithDriveLetter(wideName.c_str())) return wideName;
+    if (StartsWithDriveLetter(wideName.c_str()))
+        return wideName;
     std::u16string prefix;
     if (!wideName.empty() && wideName[0] == u'\\') {
-        if (StartsWithDriveLetter(fontName.c_str())) prefix = fontName.substr(0, 2);
+        if (StartsWithDriveLetter(fontName.c_str()))
+            prefix = fontName.substr(0, 2);
     } else {
         std::size_t lastBackslash = fontName.rfind(u'\\');
-        if (lastBackslash != std::u16string::npos) prefix = fontName.substr(0, lastBackslash + 1);
+        if (lastBackslash != std::u16string::npos)
+            prefix = fontName.substr(0, lastBackslash + 1);
     }
     return prefix + wideName;
 }

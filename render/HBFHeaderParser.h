@@ -12,10 +12,9 @@ class HBFHeaderParser {
 public:
     // Reads the header from file into model and codeRanges, opening into bitmapFiles the files
     // that the ranges name, resolved against fontName.
-    HBFHeaderParser(wce::HANDLE file, const std::u16string& fontName, HBFFontModel& model,
-                    HBFCodeRangeList& codeRanges, HBFBitmapFileList& bitmapFiles)
-        : m_reader(file), m_fontName(fontName), m_model(model), m_codeRanges(codeRanges),
-          m_bitmapFiles(bitmapFiles) {}
+    HBFHeaderParser(wce::HANDLE file, const std::u16string& fontName, HBFFontModel& model, HBFCodeRangeList& codeRanges,
+                    HBFBitmapFileList& bitmapFiles)
+        : m_reader(file), m_fontName(fontName), m_model(model), m_codeRanges(codeRanges), m_bitmapFiles(bitmapFiles) {}
 
     // Every error is shown as it is found; on failure the outputs hold what was built so far.
     bool Parse();

@@ -12,7 +12,8 @@ namespace {
 
 bool MatchesKeyword(const std::string& line, const char* keyword) {
     std::size_t length = std::strlen(keyword);
-    if (line.compare(0, length, keyword) != 0) return false;
+    if (line.compare(0, length, keyword) != 0)
+        return false;
     return line.size() == length || IsHBFSpace(line[length]);
 }
 
@@ -37,11 +38,15 @@ bool HBFLineReader::ReadRawLine() {
     for (;;) {
         char c = 0;
         DWORD read = 0;
-        if (!ReadFile(m_file, &c, 1, &read, nullptr) || read != 1) return false;
-        if (c == '\n' || c == '\r') break;
-        if (m_line.size() < kMaxLineLength) m_line.push_back(c);
+        if (!ReadFile(m_file, &c, 1, &read, nullptr) || read != 1)
+            return false;
+        if (c == '\n' || c == '\r')
+            break;
+        if (m_line.size() < kMaxLineLength)
+            m_line.push_back(c);
     }
-    while (!m_line.empty() && IsHBFSpace(m_line.back())) m_line.pop_back();
+    while (!m_line.empty() && IsHBFSpace(m_line.back()))
+        m_line.pop_back();
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "platform/base/Resources.h"
 #include "resources/StringTable.h"
 
-wce::HINSTANCE LoadNerikaResources()
-{
+wce::HINSTANCE LoadNerikaResources() {
     return wce::RegisterModule(kStringTable, kStringTableSize);
 }

@@ -2,13 +2,13 @@
 // Numbers of the texts in the string table (StringTable.cpp).
 #include "platform/base/Types.h"
 
-inline constexpr wce::UINT IDS_APP_TITLE = 105;                 // "Nerika", also the notice caption
+inline constexpr wce::UINT IDS_APP_TITLE = 105;  // "Nerika", also the notice caption
 inline constexpr wce::UINT IDS_SEARCH_KANJI_STROKES = 40015;
 inline constexpr wce::UINT IDS_SEARCH_JAPANESE = 40019;
 inline constexpr wce::UINT IDS_SEARCH_ENGLISH = 40020;
 inline constexpr wce::UINT IDS_SEARCH_KANJI_READING = 40021;
 inline constexpr wce::UINT IDS_SEARCH_KANJI_MEANING = 40022;
-inline constexpr wce::UINT IDS_ERROR_CAPTION = 40079;           // "Error Message"
+inline constexpr wce::UINT IDS_ERROR_CAPTION = 40079;  // "Error Message"
 inline constexpr wce::UINT IDS_SMALL_FONT_UNUSABLE = 40102;
 inline constexpr wce::UINT IDS_NO_MATCHES = 40107;
 inline constexpr wce::UINT IDS_NO_MATCHES_ERROR = 40108;
@@ -31,7 +31,7 @@ inline constexpr wce::UINT IDS_RADICALS_TITLE = 40144;
 inline constexpr wce::UINT IDS_READING_SEARCH = 40149;
 inline constexpr wce::UINT IDS_MEANING_SEARCH = 40150;
 inline constexpr wce::UINT IDS_DICS_KEY = 40151;
-inline constexpr wce::UINT IDS_MESSAGE_CAPTION = 40152;         // "Nerika Msg", the error caption
+inline constexpr wce::UINT IDS_MESSAGE_CAPTION = 40152;  // "Nerika Msg", the error caption
 inline constexpr wce::UINT IDS_LARGE_FONT_UNUSABLE = 40154;
 inline constexpr wce::UINT IDS_CANNOT_OPEN_DATA_BIN = 40155;
 inline constexpr wce::UINT IDS_CANNOT_OPEN_DICTIONARY = 40157;

@@ -14,7 +14,8 @@ const wce::StringResource kStringTable[] = {
     {IDS_ERROR_CAPTION, u"Error Message"},
     {IDS_SMALL_FONT_UNUSABLE, u"No small Japanese font found."},
     {IDS_NO_MATCHES, u"No matches found."},
-    {IDS_NO_MATCHES_ERROR, u"No matches found due to error. Please verify that dictionaries and index files are installed."},
+    {IDS_NO_MATCHES_ERROR,
+     u"No matches found due to error. Please verify that dictionaries and index files are installed."},
     {IDS_NO_KANJI_INFO, u"No kanji info available."},
     {IDS_NO_SEARCH_TERM, u"No search term."},
     {IDS_NO_DICTIONARY_ENTRY, u"Unable to find dictionary entry."},
@@ -48,8 +49,9 @@ const wce::StringResource kStringTable[] = {
     {IDS_FLASHCARD_SAVED, u"Flashcard successfully saved."},
     {IDS_COMPANION_KEY_OLD, u"Software\\Vantorixa"},
     {IDS_OUT_OF_MEMORY, u"Out of memory."},
-    {IDS_ASK_ROMAJI, u"Display word and kanji readings using romaji rather than kana? You can change this setting "
-                     u"later by selecting \"Options\" in the menu."},
+    {IDS_ASK_ROMAJI,
+     u"Display word and kanji readings using romaji rather than kana? You can change this setting "
+     u"later by selecting \"Options\" in the menu."},
 };
 
 const std::size_t kStringTableSize = sizeof kStringTable / sizeof kStringTable[0];

@@ -26,8 +26,8 @@ struct IndexRun {
 class CIndexWordSearch {
 public:
     // word: folded with the same flags, not terminated; at most 99 bytes can match.
-    CIndexWordSearch(wce::HANDLE index, wce::HANDLE text, wce::DWORD entryCount, wce::BYTE flags,
-                     const char* word, std::size_t wordLength);
+    CIndexWordSearch(wce::HANDLE index, wce::HANDLE text, wce::DWORD entryCount, wce::BYTE flags, const char* word,
+                     std::size_t wordLength);
 
     // The run of the word; false when no key begins with it or a read fails.
     bool FindRun(IndexRun* run);

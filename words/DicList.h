@@ -12,11 +12,11 @@ inline constexpr int kDicSubkeyChars = 10;
 struct DicInfo {
     wce::WCHAR indexPath[wce::MAX_PATH];
     wce::WCHAR textPath[wce::MAX_PATH];
-    wce::WCHAR name[kDicNameChars];  // from the index, or "Unknown"
-    int enabled;                     // non-zero: takes part in word searches
-    int present;                     // both files open for reading (at start-up)
-    int valid;                       // both files carry the tag 0xDE8C (at start-up)
-    int number;                      // the subkey name as a decimal number
+    wce::WCHAR name[kDicNameChars];      // from the index, or "Unknown"
+    int enabled;                         // non-zero: takes part in word searches
+    int present;                         // both files open for reading (at start-up)
+    int valid;                           // both files carry the tag 0xDE8C (at start-up)
+    int number;                          // the subkey name as a decimal number
     wce::WCHAR subkey[kDicSubkeyChars];  // the subkey name as read ("007"), where the flag is written back
 
     bool IsUsable() const { return present == 1 && valid == 1; }

@@ -80,9 +80,10 @@ bool AppendText(char* output, int size, int& used, const char* text) {
 
 }  // namespace
 
-void ParseEntryLine(const char* line, int lineSize, char* headword, int headwordSize, char* reading,
-                    int readingSize, char* meanings, int meaningsSize, unsigned int parts) {
-    const int end = line == nullptr || lineSize <= 0 ? 0 : static_cast<int>(strnlen(line, static_cast<std::size_t>(lineSize)));
+void ParseEntryLine(const char* line, int lineSize, char* headword, int headwordSize, char* reading, int readingSize,
+                    char* meanings, int meaningsSize, unsigned int parts) {
+    const int end =
+        line == nullptr || lineSize <= 0 ? 0 : static_cast<int>(strnlen(line, static_cast<std::size_t>(lineSize)));
     int p = 0;
     while (p < end && static_cast<unsigned char>(line[p]) >= kFirstNonAscii) {
         ++p;
@@ -172,8 +173,8 @@ void FormatMeanings(const char* glosses, char* output, int size) {
     }
     int used = 0;
     for (; *glosses != 0; ++glosses) {
-        const bool appended = *glosses == '/' ? AppendText(output, size, used, kMeaningSeparator)
-                                               : Append(output, size, used, *glosses);
+        const bool appended =
+            *glosses == '/' ? AppendText(output, size, used, kMeaningSeparator) : Append(output, size, used, *glosses);
         if (!appended) {
             break;
         }

@@ -12,8 +12,8 @@ inline constexpr unsigned int EF_ROMAJI = 8;  // the reading converted to romaji
 
 // Fills the requested parts, each terminated and cut to its size (a cut part ends in its NUL).
 // The line ends at its terminator or after lineSize bytes. Outputs not requested may be null.
-void ParseEntryLine(const char* line, int lineSize, char* headword, int headwordSize, char* reading,
-                    int readingSize, char* meanings, int meaningsSize, unsigned int parts);
+void ParseEntryLine(const char* line, int lineSize, char* headword, int headwordSize, char* reading, int readingSize,
+                    char* meanings, int meaningsSize, unsigned int parts);
 
 // "[a/b]" gives "a; b"; each reading passes through CKanaIME::CorrectGreetings.
 void FormatReadings(const char* reading, char* output, int size);

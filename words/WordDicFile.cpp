@@ -9,7 +9,7 @@ void WordDicFileCloser::operator()(HANDLE file) const {
 }
 
 WordDicFile OpenWordDicFile(const WCHAR* path) {
-    HANDLE file = CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_RANDOM_ACCESS,
-                             nullptr);
+    HANDLE file =
+        CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_RANDOM_ACCESS, nullptr);
     return WordDicFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }

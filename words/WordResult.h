@@ -14,5 +14,9 @@ inline constexpr wce::BYTE kJapaneseSearchKind = 2;  // also the compound search
 inline constexpr wce::WORD MakeDicId(wce::BYTE kind, int position) {
     return static_cast<wce::WORD>(kind << 8 | (position & 0xFF));
 }
-inline constexpr int DicIdPosition(wce::WORD dicId) { return dicId & 0xFF; }
-inline constexpr wce::BYTE DicIdKind(wce::WORD dicId) { return static_cast<wce::BYTE>(dicId >> 8); }
+inline constexpr int DicIdPosition(wce::WORD dicId) {
+    return dicId & 0xFF;
+}
+inline constexpr wce::BYTE DicIdKind(wce::WORD dicId) {
+    return static_cast<wce::BYTE>(dicId >> 8);
+}

@@ -28,8 +28,7 @@ constexpr const char16_t* kDevicePath = u"\\Program Files\\Nerika\\bench.idx";
 // A device root with one 8 MiB file, made once for the whole run.
 class BenchDevice {
 public:
-    BenchDevice()
-    {
+    BenchDevice() {
         if (!m_folder.IsMade()) {
             std::abort();
         }
@@ -57,14 +56,12 @@ private:
     std::vector<LONG> m_offsets;
 };
 
-BenchDevice& Device()
-{
+BenchDevice& Device() {
     static BenchDevice device;
     return device;
 }
 
-void ProbeThroughLayer(benchmark::State& state, DWORD shareMode)
-{
+void ProbeThroughLayer(benchmark::State& state, DWORD shareMode) {
     BenchDevice& device = Device();
     HANDLE file = CreateFile(kDevicePath, GENERIC_READ, shareMode, nullptr, OPEN_EXISTING, 0, nullptr);
     char bytes[kProbeBytes];
@@ -82,20 +79,17 @@ void ProbeThroughLayer(benchmark::State& state, DWORD shareMode)
 }
 
 // 40 probes of a binary search on a handle opened for shared reading: served from the mapping.
-void BM_ProbesMappedHandle(benchmark::State& state)
-{
+void BM_ProbesMappedHandle(benchmark::State& state) {
     ProbeThroughLayer(state, FILE_SHARE_READ);
 }
 
 // The same calls on a handle that lets others write, which reads through the file.
-void BM_ProbesReadingHandle(benchmark::State& state)
-{
+void BM_ProbesReadingHandle(benchmark::State& state) {
     ProbeThroughLayer(state, FILE_SHARE_READ | FILE_SHARE_WRITE);
 }
 
 // The obvious host way: lseek and read per probe.
-void BM_ProbesHostLseekRead(benchmark::State& state)
-{
+void BM_ProbesHostLseekRead(benchmark::State& state) {
     BenchDevice& device = Device();
     int fd = open(device.HostPath().c_str(), O_RDONLY);
     char bytes[kProbeBytes];
@@ -111,8 +105,7 @@ void BM_ProbesHostLseekRead(benchmark::State& state)
 }
 
 // Opening and closing a file for reading, as every dictionary search does.
-void BM_OpenCloseThroughLayer(benchmark::State& state)
-{
+void BM_OpenCloseThroughLayer(benchmark::State& state) {
     Device();
     for (auto _ : state) {
         HANDLE file = CreateFile(kDevicePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -122,8 +115,7 @@ void BM_OpenCloseThroughLayer(benchmark::State& state)
 }
 
 // What every dictionary search does with each of its files: open, a few small reads, close.
-void BM_OpenReadCloseThroughLayer(benchmark::State& state)
-{
+void BM_OpenReadCloseThroughLayer(benchmark::State& state) {
     BenchDevice& device = Device();
     char bytes[kProbeBytes];
     DWORD read = 0;
@@ -138,8 +130,7 @@ void BM_OpenReadCloseThroughLayer(benchmark::State& state)
 }
 
 // The same with plain host calls.
-void BM_OpenReadCloseHost(benchmark::State& state)
-{
+void BM_OpenReadCloseHost(benchmark::State& state) {
     BenchDevice& device = Device();
     char bytes[kProbeBytes];
     std::size_t i = 0;
@@ -151,8 +142,7 @@ void BM_OpenReadCloseHost(benchmark::State& state)
 }
 
 // The host calls a mapping without the layer's cache would make.
-void BM_OpenCloseHostMmap(benchmark::State& state)
-{
+void BM_OpenCloseHostMmap(benchmark::State& state) {
     BenchDevice& device = Device();
     for (auto _ : state) {
         int fd = open(device.HostPath().c_str(), O_RDONLY);
@@ -166,8 +156,7 @@ void BM_OpenCloseHostMmap(benchmark::State& state)
 }
 
 // Plain open and close, the least a host program pays.
-void BM_OpenCloseHost(benchmark::State& state)
-{
+void BM_OpenCloseHost(benchmark::State& state) {
     BenchDevice& device = Device();
     for (auto _ : state) {
         int fd = open(device.HostPath().c_str(), O_RDONLY);

@@ -46,7 +46,8 @@ bool Ready(benchmark::State& state) {
         BuildSearchFolders();
         return std::filesystem::exists(kKanjidic) && std::filesystem::exists(kRadkfile);
     }();
-    if (!ready) state.SkipWithError("set NERIKA_REAL_DEVICE to a device root filled by scripts/build-data");
+    if (!ready)
+        state.SkipWithError("set NERIKA_REAL_DEVICE to a device root filled by scripts/build-data");
     return ready;
 }
 
@@ -61,8 +62,10 @@ template <typename Visit>
 void ForEachLine(const std::string& text, Visit visit) {
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        if (text[start] != '#') visit(std::string_view(text).substr(start, end - start));
+        if (end == std::string::npos)
+            end = text.size();
+        if (text[start] != '#')
+            visit(std::string_view(text).substr(start, end - start));
         start = end + 1;
     }
 }
@@ -84,12 +87,16 @@ int ScanReadings(const std::string& hiragana, const std::string& katakana) {
         std::size_t pos = 0;
         while (!match && pos < line.size()) {
             std::size_t end = line.find(' ', pos);
-            if (end == std::string_view::npos) end = line.size();
+            if (end == std::string_view::npos)
+                end = line.size();
             std::string_view token = line.substr(pos, end - pos);
-            if (!token.empty() && token[0] == '-') token.remove_prefix(1);
+            if (!token.empty() && token[0] == '-')
+                token.remove_prefix(1);
             const std::size_t dot = token.find('.');
-            if (dot != std::string_view::npos) token = token.substr(0, dot);
-            if (!token.empty() && token.back() == '-') token.remove_suffix(1);
+            if (dot != std::string_view::npos)
+                token = token.substr(0, dot);
+            if (!token.empty() && token.back() == '-')
+                token.remove_suffix(1);
             match = token == hiragana || token == katakana;
             pos = end + 1;
         }
@@ -103,10 +110,12 @@ int ScanMeanings(const std::string& word) {
     int found = 0;
     ForEachLine(Kanjidic(), [&](std::string_view line) {
         bool match = false;
-        for (std::size_t open = line.find('{'); !match && open != std::string_view::npos; open = line.find('{', open + 1)) {
+        for (std::size_t open = line.find('{'); !match && open != std::string_view::npos;
+             open = line.find('{', open + 1)) {
             const std::size_t close = line.find('}', open);
             std::string meaning(line.substr(open + 1, close - open - 1));
-            std::transform(meaning.begin(), meaning.end(), meaning.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(meaning.begin(), meaning.end(), meaning.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             for (std::size_t i = meaning.find(word); !match && i != std::string::npos; i = meaning.find(word, i + 1)) {
                 const bool starts = i == 0 || !std::isalnum(static_cast<unsigned char>(meaning[i - 1]));
                 const char after = i + word.size() < meaning.size() ? meaning[i + word.size()] : ' ';
@@ -128,11 +137,13 @@ int ScanRadicals() {
         std::set<std::string> kanji;
         bool inside = false;
         ForEachLine(radkfile, [&](std::string_view line) {
-            if (line.empty()) return;
+            if (line.empty())
+                return;
             if (line[0] == '$') {
                 inside = line.substr(2, 2) == element;
             } else if (inside) {
-                for (std::size_t i = 0; i + 1 < line.size(); i += 2) kanji.emplace(line.substr(i, 2));
+                for (std::size_t i = 0; i + 1 < line.size(); i += 2)
+                    kanji.emplace(line.substr(i, 2));
             }
         });
         sets.push_back(std::move(kanji));
@@ -140,7 +151,8 @@ int ScanRadicals() {
     std::vector<std::pair<int, std::string>> found;
     ForEachLine(Kanjidic(), [&](std::string_view line) {
         const std::string kanji(line.substr(0, 2));
-        if (!std::all_of(sets.begin(), sets.end(), [&](const auto& set) { return set.count(kanji) > 0; })) return;
+        if (!std::all_of(sets.begin(), sets.end(), [&](const auto& set) { return set.count(kanji) > 0; }))
+            return;
         const std::size_t s = line.find(" S");
         found.emplace_back(std::atoi(std::string(line.substr(s + 2, 3)).c_str()), kanji);
     });
@@ -157,51 +169,64 @@ int RadicalLookup(int* radicals) {
 }
 
 void BM_ReadingSearch(benchmark::State& state) {
-    if (!Ready(state)) return;
+    if (!Ready(state))
+        return;
     int found = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(found = Search(u"\\Program Files\\Nerika\\reading.bin", kReading, KDS_EXACT));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = Search(u"\\Program Files\\Nerika\\reading.bin", kReading, KDS_EXACT));
     state.counters["kanji"] = found;
 }
 
 void BM_ReadingScan(benchmark::State& state) {
-    if (!Ready(state)) return;
+    if (!Ready(state))
+        return;
     int found = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(found = ScanReadings(kReading, kKatakanaReading));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = ScanReadings(kReading, kKatakanaReading));
     state.counters["kanji"] = found;
 }
 
 void BM_MeaningSearch(benchmark::State& state) {
-    if (!Ready(state)) return;
+    if (!Ready(state))
+        return;
     int found = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(found = Search(u"\\Program Files\\Nerika\\meaning.bin", kMeaning, kMeaningFlags));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = Search(u"\\Program Files\\Nerika\\meaning.bin", kMeaning, kMeaningFlags));
     state.counters["kanji"] = found;
 }
 
 void BM_MeaningScan(benchmark::State& state) {
-    if (!Ready(state)) return;
+    if (!Ready(state))
+        return;
     int found = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(found = ScanMeanings(kMeaning));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = ScanMeanings(kMeaning));
     state.counters["kanji"] = found;
 }
 
 void BM_RadicalLookup(benchmark::State& state) {
-    if (!Ready(state)) return;
+    if (!Ready(state))
+        return;
     // The radical numbers the screen hands over, from the cells chosen.
     int radicals[3];
     for (int i = 0; i < 3; ++i) {
         for (const kanjifile::RadicalCell& cell : kanjifile::RadicalCells()) {
-            if (cell.code == kRadicalCodes[i]) radicals[i] = cell.radical;
+            if (cell.code == kRadicalCodes[i])
+                radicals[i] = cell.radical;
         }
     }
     int found = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(found = RadicalLookup(radicals));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = RadicalLookup(radicals));
     state.counters["kanji"] = found;
 }
 
 void BM_RadicalScan(benchmark::State& state) {
-    if (!Ready(state)) return;
+    if (!Ready(state))
+        return;
     int found = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(found = ScanRadicals());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = ScanRadicals());
     state.counters["kanji"] = found;
 }
 

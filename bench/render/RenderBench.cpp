@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "kanji/format/JisKanji.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/DeviceContext.h"
@@ -24,7 +25,6 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/Text.h"
 #include "platform/system/System.h"
-#include "kanji/format/JisKanji.h"
 #include "render/CEUCTextBlitter.h"
 #include "render/CHBFBitmapFont.h"
 #include "tools/host/TemporaryFolder.h"
@@ -42,7 +42,8 @@ std::filesystem::path FontDevice() {
     static std::optional<host::TemporaryFolder> built;
     static const std::filesystem::path root = [] {
         const char* real = std::getenv("NERIKA_REAL_DEVICE");
-        if (real != nullptr && std::filesystem::exists(std::filesystem::path(real) / "Program Files/Nerika/newknj16.hbf")) {
+        if (real != nullptr &&
+            std::filesystem::exists(std::filesystem::path(real) / "Program Files/Nerika/newknj16.hbf")) {
             return std::filesystem::path(real);
         }
         if (!built.emplace("nerika-render-bench").IsMade()) {
@@ -107,7 +108,8 @@ std::vector<char> KanjiPairs() {
 
 void DrawGlyphs(benchmark::State& state, int mode, int cell, unsigned flags) {
     std::unique_ptr<CHBFBitmapFont> font = OpenFont(state);
-    if (!font) return;
+    if (!font)
+        return;
     Surface surface;
     font->SetColors(wce::RGB(0, 0, 0), wce::RGB(255, 255, 255));
     font->SetDrawMode(mode);
@@ -118,7 +120,8 @@ void DrawGlyphs(benchmark::State& state, int mode, int cell, unsigned flags) {
     int y = 0;
     for (auto _ : state) {
         font->DrawChar(surface.Dc(), x, y, cell, cell, &pairs[2 * i], flags);
-        if (++i == count) i = 0;
+        if (++i == count)
+            i = 0;
         x += cell;
         if (x + cell > kWidth) {
             x = 0;
@@ -152,7 +155,8 @@ void BM_ReadHBFGlyph(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadHBFGlyph(font, codes[i], buffer));
-        if (++i == codes.size() - 2) i = 0;  // the last two are not in the font
+        if (++i == codes.size() - 2)
+            i = 0;  // the last two are not in the font
     }
     CloseHBFFontFile(font);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
@@ -170,7 +174,8 @@ void BM_CachedGlyphBlit(benchmark::State& state) {
     std::vector<std::uint16_t> codes = kanjifile::JisKanjiCodes();
     codes.resize(codes.size() - 2);
     std::vector<wce::BYTE> cache(codes.size() * 32);
-    for (std::size_t i = 0; i < codes.size(); ++i) ReadHBFGlyph(font, codes[i], &cache[i * 32]);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        ReadHBFGlyph(font, codes[i], &cache[i * 32]);
     CloseHBFFontFile(font);
 
     Surface surface;
@@ -188,11 +193,13 @@ void BM_CachedGlyphBlit(benchmark::State& state) {
     int x = 0;
     int y = 0;
     for (auto _ : state) {
-        for (int row = 0; row < 16; ++row) std::memcpy(rows + row * 4, &cache[i * 32 + row * 2], 2);
+        for (int row = 0; row < 16; ++row)
+            std::memcpy(rows + row * 4, &cache[i * 32 + row * 2], 2);
         wce::HGDIOBJ previous = wce::SelectObject(memory.get(), static_cast<wce::HGDIOBJ>(image.get()));
         wce::BitBlt(surface.Dc(), x, y, 16, 16, memory.get(), 0, 0, wce::SRCCOPY);
         wce::SelectObject(memory.get(), previous);
-        if (++i == codes.size()) i = 0;
+        if (++i == codes.size())
+            i = 0;
         x += 16;
         if (x + 16 > kWidth) {
             x = 0;
@@ -237,7 +244,8 @@ void DrawLikeATextWindow(CEUCTextBlitter& blitter, wce::HDC dc) {
 
 void BM_Entry2KB_LayoutAndDraw(benchmark::State& state) {
     std::unique_ptr<CHBFBitmapFont> font = OpenFont(state);
-    if (!font) return;
+    if (!font)
+        return;
     Surface surface;
     const std::string text = EntryText2KB();
     CEUCTextBlitter blitter;
@@ -251,21 +259,25 @@ void BM_Entry2KB_LayoutAndDraw(benchmark::State& state) {
 
 void BM_Entry2KB_LayoutOnly(benchmark::State& state) {
     std::unique_ptr<CHBFBitmapFont> font = OpenFont(state);
-    if (!font) return;
+    if (!font)
+        return;
     const std::string text = EntryText2KB();
     CEUCTextBlitter blitter;
-    for (auto _ : state) PrepareBlitter(blitter, *font, text);
+    for (auto _ : state)
+        PrepareBlitter(blitter, *font, text);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 void BM_Entry2KB_DrawOnly(benchmark::State& state) {
     std::unique_ptr<CHBFBitmapFont> font = OpenFont(state);
-    if (!font) return;
+    if (!font)
+        return;
     Surface surface;
     const std::string text = EntryText2KB();
     CEUCTextBlitter blitter;
     PrepareBlitter(blitter, *font, text);
-    for (auto _ : state) DrawLikeATextWindow(blitter, surface.Dc());
+    for (auto _ : state)
+        DrawLikeATextWindow(blitter, surface.Dc());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
@@ -279,7 +291,8 @@ void BM_PlatformDrawText2KB(benchmark::State& state) {
     text.resize(2047);
     for (auto _ : state) {
         wce::RECT rect{0, 0, kWidth - 13, kHeight};
-        wce::DrawText(surface.Dc(), text.c_str(), static_cast<int>(text.size()), &rect, wce::DT_WORDBREAK | wce::DT_NOPREFIX);
+        wce::DrawText(surface.Dc(), text.c_str(), static_cast<int>(text.size()), &rect,
+                      wce::DT_WORDBREAK | wce::DT_NOPREFIX);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }

@@ -13,7 +13,7 @@ inline constexpr const char* kEdictSource = "/usr/share/edict/edict";
 
 struct BenchDevice {
     std::filesystem::path root;
-    std::vector<std::filesystem::path> textFiles;  // host paths of the dictionary texts, in order
+    std::vector<std::filesystem::path> textFiles;    // host paths of the dictionary texts, in order
     std::optional<host::TemporaryFolder> temporary;  // the built device's folder
 };
 

@@ -61,7 +61,8 @@ SqliteIndex::~SqliteIndex() {
 }
 
 bool SqliteIndex::Build(const std::vector<std::filesystem::path>& textFiles, std::string& error) {
-    if (sqlite3_open(":memory:", &m_db) != SQLITE_OK || sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_open(":memory:", &m_db) != SQLITE_OK ||
+        sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         error = m_db != nullptr ? sqlite3_errmsg(m_db) : "cannot open SQLite";
         return false;
     }
@@ -105,9 +106,8 @@ bool SqliteIndex::Build(const std::vector<std::filesystem::path>& textFiles, std
                            "SELECT e.dic, e.line_start FROM gloss_words g JOIN entries e ON e.id = g.rowid"
                            " WHERE gloss_words MATCH ?1 LIMIT 300",
                            -1, &m_english, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(m_db,
-                           "SELECT dic, line_start FROM entries WHERE headword = ?1 OR reading = ?1 LIMIT 300", -1,
-                           &m_japanese, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(m_db, "SELECT dic, line_start FROM entries WHERE headword = ?1 OR reading = ?1 LIMIT 300",
+                           -1, &m_japanese, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(m_db);
         return false;
     }

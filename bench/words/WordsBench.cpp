@@ -42,10 +42,10 @@ using namespace wce;
 
 namespace {
 
-const char* const kEnglishWords[] = {"water", "eat",  "mountain", "beautiful", "dog",      "book",
-                                     "happiness", "computer", "rice", "run", "aardvark", "quickly"};
-const char16_t* const kJapaneseWords[] = {u"mizu", u"taberu", u"yama", u"utsukushii", u"inu",  u"hon",
-                                          u"shiawase", u"KONPYU-TA-", u"kome", u"hashiru", u"neko", u"gakkou"};
+const char* const kEnglishWords[] = {"water",     "eat",      "mountain", "beautiful", "dog",      "book",
+                                     "happiness", "computer", "rice",     "run",       "aardvark", "quickly"};
+const char16_t* const kJapaneseWords[] = {u"mizu",     u"taberu",     u"yama", u"utsukushii", u"inu",  u"hon",
+                                          u"shiawase", u"KONPYU-TA-", u"kome", u"hashiru",    u"neko", u"gakkou"};
 
 constexpr BYTE kEnglishFlags = SF_FOLD_CASE | SF_EXACT;
 constexpr BYTE kJapaneseFlags = SF_FOLD_KANA | SF_EXACT | SF_START_ONLY;
@@ -138,7 +138,8 @@ void GrepProcess(benchmark::State& state, const Word* word) {
 }
 
 void LookupProcess(benchmark::State& state, const Word* word) {
-    std::vector<std::string> command = {ToolPath("nerika-lookup"), "--device", g_shared->device.root.string(), "--exact"};
+    std::vector<std::string> command = {ToolPath("nerika-lookup"), "--device", g_shared->device.root.string(),
+                                        "--exact"};
     if (word->japanese) {
         command.push_back("--ja");
     }
@@ -179,8 +180,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             // With --benchmark_repetitions only the median of the repetitions counts.
-            const bool counted = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
-                                                                   : run.repetitions <= 1;
+            const bool counted =
+                run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
             if (!counted) {
                 continue;
             }
@@ -188,10 +189,9 @@ public:
             const std::size_t slash = name.find('/');
             const std::size_t second = name.find('/', slash + 1);
             if (slash != std::string::npos && second != std::string::npos && !run.error_occurred) {
-                const double micros = run.GetAdjustedRealTime() *
-                                      (run.time_unit == benchmark::kMillisecond ? 1000.0
-                                       : run.time_unit == benchmark::kNanosecond ? 0.001
-                                                                                 : 1.0);
+                const double micros = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond  ? 1000.0
+                                                                   : run.time_unit == benchmark::kNanosecond ? 0.001
+                                                                                                             : 1.0);
                 m_times[name.substr(0, second)].push_back(micros);
                 m_times[name.substr(0, slash)].push_back(micros);
             }
@@ -263,16 +263,19 @@ bool SetUp(Shared& shared) {
 void RegisterAll(Shared& shared) {
     for (const Word& word : shared.words) {
         const std::string suffix = std::string(word.japanese ? "ja/" : "en/") + word.label;
-        benchmark::RegisterBenchmark(("IndexSearch/" + suffix).c_str(), IndexSearch, &word)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("IndexSearch/" + suffix).c_str(), IndexSearch, &word)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Sqlite/" + suffix).c_str(), Sqlite, &word)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Scan/" + suffix).c_str(), Scan, &word)->Unit(benchmark::kMicrosecond);
     }
     for (const Word* word : {&shared.words.front(), &shared.words[std::size(kEnglishWords)]}) {
         const std::string suffix = std::string(word->japanese ? "ja/" : "en/") + word->label;
         benchmark::RegisterBenchmark(("GrepProcess/" + suffix).c_str(), GrepProcess, word)
-            ->Unit(benchmark::kMicrosecond)->Iterations(200);
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(200);
         benchmark::RegisterBenchmark(("LookupProcess/" + suffix).c_str(), LookupProcess, word)
-            ->Unit(benchmark::kMicrosecond)->Iterations(300);
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(300);
     }
     benchmark::RegisterBenchmark("TrueProcess", TrueProcess)->Unit(benchmark::kMicrosecond)->Iterations(300);
     benchmark::RegisterBenchmark("BuildAllParts", BuildAllParts)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -22,18 +22,21 @@ std::string ToSevenBitJis(const std::uint8_t* text) {
     for (std::size_t i = 0; text[i] != 0;) {
         const std::uint8_t lead = text[i];
         if (lead == kEucThreeByteLead) {
-            if (text[i + 1] == 0 || text[i + 2] == 0) break;
+            if (text[i + 1] == 0 || text[i + 2] == 0)
+                break;
             jis += static_cast<char>(text[i + 1] - 0x7F);
             jis += static_cast<char>(text[i + 2] - 0x7F);
             i += 3;
         } else if (lead == kEucHalfWidthLead) {
-            if (text[i + 1] == 0) break;
+            if (text[i + 1] == 0)
+                break;
             jis += static_cast<char>(kJisSymbolRow);
             jis += static_cast<char>(kJisHalfWidthStandIn);
             i += 2;
         } else if (lead >= kEucTwoByteFirst) {
             jis += static_cast<char>(lead & 0x7F);
-            if (text[i + 1] == 0) break;
+            if (text[i + 1] == 0)
+                break;
             jis += static_cast<char>(text[i + 1] & 0x7F);
             i += 2;
         } else {
@@ -59,15 +62,15 @@ void CompactReadingQuery(char* query) {
             query[out++] = static_cast<char>(kCompactProlongedMark);
         } else if (!IsPair(jis, i, kJisSymbolRow, kJisMiddleDotCell)) {
             std::uint8_t cell = static_cast<std::uint8_t>(jis[i + 1]);
-            if (IsPair(jis, i + 2, kJisSymbolRow, kJisMiddleDotCell)) cell |= kCompactStemMark;
+            if (IsPair(jis, i + 2, kJisSymbolRow, kJisMiddleDotCell))
+                cell |= kCompactStemMark;
             query[out++] = static_cast<char>(cell);
         }
     }
     query[out] = 0;
 }
 
-std::size_t DecodeCompactReading(const std::uint8_t* reading, ReadingScript script, char* output,
-                                 std::size_t room) {
+std::size_t DecodeCompactReading(const std::uint8_t* reading, ReadingScript script, char* output, std::size_t room) {
     const bool katakana = script == ReadingScript::Katakana;
     const std::size_t leastRoom = katakana ? 3 : 5;
     std::size_t written = 0;
@@ -76,18 +79,21 @@ std::size_t DecodeCompactReading(const std::uint8_t* reading, ReadingScript scri
         output[written++] = static_cast<char>(second);
     };
     for (const std::uint8_t* byte = reading; *byte != 0; ++byte) {
-        if (room - written < leastRoom) break;
+        if (room - written < leastRoom)
+            break;
         const std::uint8_t b = *byte;
         const std::uint8_t cell = b & 0x7F;
         if (b == kCompactProlongedMark) {
             put(kEucSymbolRow, kEucProlongedCell);
         } else if (katakana) {
-            if (b >= kCompactFirstKana && b <= kCompactLastOnKana) put(kEucKatakanaRow, b | 0x80);
+            if (b >= kCompactFirstKana && b <= kCompactLastOnKana)
+                put(kEucKatakanaRow, b | 0x80);
         } else if (b == kCompactMiddleDot) {
             put(kEucSymbolRow, kEucMiddleDotCell);
         } else if (cell >= kCompactFirstKana && cell <= kCompactLastKunKana) {
             put(kEucHiraganaRow, cell | 0x80);
-            if (b & kCompactStemMark) put(kEucSymbolRow, kEucMiddleDotCell);
+            if (b & kCompactStemMark)
+                put(kEucSymbolRow, kEucMiddleDotCell);
         }
     }
     return written;

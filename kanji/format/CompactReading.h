@@ -17,7 +17,6 @@ void CompactReadingQuery(char* query);
 // with ・ after the stem for kun readings and nanori) into output, which has room bytes. Stops
 // before a kana when fewer than 3 (katakana) or 5 (hiragana) bytes of room remain. Returns the
 // number of bytes written; writes no terminator.
-std::size_t DecodeCompactReading(const std::uint8_t* reading, ReadingScript script, char* output,
-                                 std::size_t room);
+std::size_t DecodeCompactReading(const std::uint8_t* reading, ReadingScript script, char* output, std::size_t room);
 
 }  // namespace kanjifile

@@ -8,13 +8,17 @@ int CompareIndexWord(const std::uint8_t* word, const std::uint8_t* text, bool fo
     bool cut = false;
     for (int i = 0;; ++i) {
         const std::uint8_t w = word[i];
-        if (w == 0) return 0;
+        if (w == 0)
+            return 0;
         const std::uint8_t t = cut ? 0 : (foldCase ? FoldIndexByte(text[i]) : text[i]);
-        if (t == 0) return w & 0x7F;
+        if (t == 0)
+            return w & 0x7F;
         // A stem mark in the text that the word does not carry: the okurigana after it is ignored.
-        if ((t & kCompactStemMark) && !(w & kCompactStemMark)) cut = true;
+        if ((t & kCompactStemMark) && !(w & kCompactStemMark))
+            cut = true;
         const int difference = (w & 0x7F) - (t & 0x7F);
-        if (difference != 0) return difference;
+        if (difference != 0)
+            return difference;
     }
 }
 

@@ -13,7 +13,8 @@ constexpr std::uint16_t kLastKanji = 0x7426;
 
 bool IsJisKanjiCode(std::uint16_t code) {
     const int cell = code & 0xFF;
-    if (cell < 0x21 || cell > 0x7E) return false;
+    if (cell < 0x21 || cell > 0x7E)
+        return false;
     return (code >= kFirstKanji && code <= kLastLevelOne) || (code >= kFirstLevelTwo && code <= kLastKanji);
 }
 
@@ -22,7 +23,8 @@ std::vector<std::uint16_t> JisKanjiCodes() {
     for (int row = kFirstKanji >> 8; row <= kLastKanji >> 8; ++row) {
         for (int cell = 0x21; cell <= 0x7E; ++cell) {
             const auto code = static_cast<std::uint16_t>(row << 8 | cell);
-            if (IsJisKanjiCode(code)) codes.push_back(code);
+            if (IsJisKanjiCode(code))
+                codes.push_back(code);
         }
     }
     return codes;

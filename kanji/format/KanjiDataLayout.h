@@ -61,8 +61,8 @@ inline constexpr std::uint8_t kCompactLastKunKana = 0x73;  // ん
 inline constexpr std::uint8_t kEucHiraganaRow = 0xA4;
 inline constexpr std::uint8_t kEucKatakanaRow = 0xA5;
 inline constexpr std::uint8_t kEucSymbolRow = 0xA1;
-inline constexpr std::uint8_t kEucProlongedCell = 0xBC;   // ー
-inline constexpr std::uint8_t kEucMiddleDotCell = 0xA6;   // ・
+inline constexpr std::uint8_t kEucProlongedCell = 0xBC;  // ー
+inline constexpr std::uint8_t kEucMiddleDotCell = 0xA6;  // ・
 
 // The header the data builder writes; readers skip it.
 inline constexpr std::uint16_t kKanjiDataHeaderTag = 0x444B;  // "KD"

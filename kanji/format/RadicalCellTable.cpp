@@ -13,6 +13,7 @@ struct StrokeGroup {
 
 // Codes of the radicals of each stroke group, in cell order.
 constexpr std::uint16_t kOneStroke[] = {0x306C, 0x2143, 0x5026, 0x254E, 0x3235, 0x502D};
+// clang-format off
 constexpr std::uint16_t kTwoStrokes[] = {
     0x4673, 0x5035, 0x3F4D, 0x225D, 0x225E, 0x5139, 0x467E, 0x482C, 0x225F, 0x5144,
     0x514C, 0x5152, 0x515C, 0x5161, 0x4561, 0x2260, 0x4E4F, 0x5231, 0x5238, 0x5239,
@@ -51,6 +52,7 @@ constexpr StrokeGroup kStrokeGroups[kStrokeGroupCount] = {
     {0x2334, kFourStrokes}, {0x2335, kFiveStrokes}, {0x2336, kSixStrokes},
     {0x2337, kSevenStrokes}, {0x2338, kEightStrokes}, {0x2277, kNineOrMoreStrokes},
 };
+// clang-format on
 
 constexpr std::array<RadicalCell, kRadicalCellCount> BuildCells() {
     std::array<RadicalCell, kRadicalCellCount> cells{};
@@ -58,7 +60,8 @@ constexpr std::array<RadicalCell, kRadicalCellCount> BuildCells() {
     std::uint16_t radical = 0;
     for (const StrokeGroup& group : kStrokeGroups) {
         cells[cell++] = {group.marker, kRadicalMarker};
-        for (std::uint16_t code : group.radicals) cells[cell++] = {code, radical++};
+        for (std::uint16_t code : group.radicals)
+            cells[cell++] = {code, radical++};
     }
     return cells;
 }
@@ -75,7 +78,8 @@ constexpr std::array<int, kStrokeGroupCount> BuildMarkerIndexes() {
 
 constexpr std::array<std::uint16_t, kStrokeGroupCount> BuildLabels() {
     std::array<std::uint16_t, kStrokeGroupCount> labels{};
-    for (int group = 0; group < kStrokeGroupCount; ++group) labels[group] = kStrokeGroups[group].marker;
+    for (int group = 0; group < kStrokeGroupCount; ++group)
+        labels[group] = kStrokeGroups[group].marker;
     return labels;
 }
 
@@ -88,16 +92,24 @@ static_assert(kCells.back().radical == kRadicalCount - 1);
 
 }  // namespace
 
-std::span<const RadicalCell, kRadicalCellCount> RadicalCells() { return kCells; }
+std::span<const RadicalCell, kRadicalCellCount> RadicalCells() {
+    return kCells;
+}
 
-std::span<const int, kStrokeGroupCount> RadicalMarkerIndexes() { return kMarkerIndexes; }
+std::span<const int, kStrokeGroupCount> RadicalMarkerIndexes() {
+    return kMarkerIndexes;
+}
 
-std::span<const std::uint16_t, kStrokeGroupCount> StrokeGroupLabels() { return kLabels; }
+std::span<const std::uint16_t, kStrokeGroupCount> StrokeGroupLabels() {
+    return kLabels;
+}
 
 std::uint16_t RadicalCode(int radical) {
-    if (radical < 0 || radical >= kRadicalCount) return 0xFFFF;
+    if (radical < 0 || radical >= kRadicalCount)
+        return 0xFFFF;
     for (const RadicalCell& cell : kCells) {
-        if (cell.radical == radical) return cell.code;
+        if (cell.radical == radical)
+            return cell.code;
     }
     return 0xFFFF;
 }

@@ -2,8 +2,7 @@
 
 namespace wce {
 
-WCHAR FoldCase(WCHAR c)
-{
+WCHAR FoldCase(WCHAR c) {
     if (c >= u'A' && c <= u'Z') {
         return static_cast<WCHAR>(c + 0x20);
     }
@@ -14,8 +13,7 @@ WCHAR FoldCase(WCHAR c)
     return c;
 }
 
-std::u16string FoldCase(std::u16string_view text)
-{
+std::u16string FoldCase(std::u16string_view text) {
     std::u16string folded(text);
     for (WCHAR& c : folded) {
         c = FoldCase(c);
@@ -23,8 +21,7 @@ std::u16string FoldCase(std::u16string_view text)
     return folded;
 }
 
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
-{
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) {
         return false;
     }

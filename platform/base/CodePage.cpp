@@ -17,14 +17,12 @@ constexpr WCHAR kHighControlRow[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-WCHAR ByteToWide(unsigned char byte)
-{
+WCHAR ByteToWide(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? kHighControlRow[byte - 0x80] : static_cast<WCHAR>(byte);
 }
 
 // The Windows-1252 byte of c, or -1 when the page has none.
-int WideToByte(WCHAR c)
-{
+int WideToByte(WCHAR c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
         return c;
     }
@@ -36,21 +34,18 @@ int WideToByte(WCHAR c)
     return -1;
 }
 
-bool IsAnsi(UINT codePage)
-{
+bool IsAnsi(UINT codePage) {
     return codePage == CP_ACP || codePage == CP_WINDOWS_1252;
 }
 
-int Fail(LONG error)
-{
+int Fail(LONG error) {
     SetLastError(static_cast<DWORD>(error));
     return 0;
 }
 
 // Copies the converted text out under the device's size rules.
 template <class Char>
-int Deliver(const std::basic_string<Char>& converted, Char* output, int outputSize)
-{
+int Deliver(const std::basic_string<Char>& converted, Char* output, int outputSize) {
     int needed = static_cast<int>(converted.size());
     if (outputSize == 0) {
         return needed;
@@ -64,14 +59,13 @@ int Deliver(const std::basic_string<Char>& converted, Char* output, int outputSi
 
 }  // namespace
 
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR input, int inputBytes, LPWSTR output, int outputChars)
-{
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR input, int inputBytes, LPWSTR output, int outputChars) {
     if (input == nullptr || inputBytes == 0 || inputBytes < -1 || outputChars < 0 ||
         (output == nullptr && outputChars != 0) || (!IsAnsi(codePage) && codePage != CP_UTF8)) {
         return Fail(ERROR_INVALID_PARAMETER);
     }
-    std::string_view bytes(input, inputBytes == -1 ? std::char_traits<char>::length(input) + 1
-                                                   : static_cast<std::size_t>(inputBytes));
+    std::string_view bytes(
+        input, inputBytes == -1 ? std::char_traits<char>::length(input) + 1 : static_cast<std::size_t>(inputBytes));
     std::u16string converted;
     if (IsAnsi(codePage)) {
         for (char byte : bytes) {
@@ -88,8 +82,7 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR input, int inputBytes
 }
 
 int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, LPCWSTR input, int inputChars, LPSTR output, int outputBytes,
-                        LPCSTR defaultChar, BOOL* usedDefaultChar)
-{
+                        LPCSTR defaultChar, BOOL* usedDefaultChar) {
     if (input == nullptr || inputChars == 0 || inputChars < -1 || outputBytes < 0 ||
         (output == nullptr && outputBytes != 0) || (!IsAnsi(codePage) && codePage != CP_UTF8) ||
         (codePage == CP_UTF8 && (defaultChar != nullptr || usedDefaultChar != nullptr))) {

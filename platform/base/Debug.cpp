@@ -14,8 +14,7 @@ namespace {
 // Where NERIKA_TRACE sends the text; opened on the first write.
 class DebugChannel {
 public:
-    void Write(std::string_view text)
-    {
+    void Write(std::string_view text) {
         std::lock_guard guard(m_lock);
         if (!m_opened) {
             Open();
@@ -29,15 +28,13 @@ public:
         }
     }
 
-    void SetSink(DebugSink sink)
-    {
+    void SetSink(DebugSink sink) {
         std::lock_guard guard(m_lock);
         m_sink = std::move(sink);
     }
 
 private:
-    void Open()
-    {
+    void Open() {
         m_opened = true;
         const char* trace = std::getenv("NERIKA_TRACE");
         if (trace == nullptr || *trace == 0) {
@@ -59,30 +56,26 @@ private:
     DebugSink m_sink;
 };
 
-DebugChannel& Channel()
-{
+DebugChannel& Channel() {
     static DebugChannel channel;
     return channel;
 }
 
 }  // namespace
 
-void OutputDebugString(LPCWSTR text)
-{
+void OutputDebugString(LPCWSTR text) {
     if (text != nullptr) {
         Channel().Write(ToUtf8(text));
     }
 }
 
-void OutputDebugString(const char* text)
-{
+void OutputDebugString(const char* text) {
     if (text != nullptr) {
         Channel().Write(text);
     }
 }
 
-void SetDebugOutputSink(DebugSink sink)
-{
+void SetDebugOutputSink(DebugSink sink) {
     Channel().SetSink(std::move(sink));
 }
 

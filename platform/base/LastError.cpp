@@ -5,13 +5,11 @@ namespace {
 thread_local DWORD t_lastError = 0;
 }
 
-DWORD GetLastError()
-{
+DWORD GetLastError() {
     return t_lastError;
 }
 
-void SetLastError(DWORD error)
-{
+void SetLastError(DWORD error) {
     t_lastError = error;
 }
 

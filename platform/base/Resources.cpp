@@ -22,14 +22,12 @@ struct Modules {
     std::vector<std::unique_ptr<ModuleObject>> all;  // the first one is the program module
 };
 
-Modules& Registered()
-{
+Modules& Registered() {
     static Modules modules;
     return modules;
 }
 
-const StringResource* FindString(const ModuleObject& module, UINT id)
-{
+const StringResource* FindString(const ModuleObject& module, UINT id) {
     auto found = std::lower_bound(module.byId.begin(), module.byId.end(), id,
                                   [](const StringResource& entry, UINT wanted) { return entry.id < wanted; });
     return found != module.byId.end() && found->id == id ? &*found : nullptr;
@@ -37,8 +35,7 @@ const StringResource* FindString(const ModuleObject& module, UINT id)
 
 }  // namespace
 
-HINSTANCE RegisterModule(const StringResource* strings, std::size_t count)
-{
+HINSTANCE RegisterModule(const StringResource* strings, std::size_t count) {
     Modules& modules = Registered();
     std::lock_guard guard(modules.lock);
     for (const auto& module : modules.all) {
@@ -55,8 +52,7 @@ HINSTANCE RegisterModule(const StringResource* strings, std::size_t count)
     return modules.all.back().get();
 }
 
-HINSTANCE GetModuleHandle(LPCWSTR name)
-{
+HINSTANCE GetModuleHandle(LPCWSTR name) {
     if (name != nullptr) {
         return nullptr;  // the device has no other modules loaded by name here
     }
@@ -65,8 +61,7 @@ HINSTANCE GetModuleHandle(LPCWSTR name)
     return modules.all.empty() ? nullptr : modules.all.front().get();
 }
 
-int LoadString(HINSTANCE instance, UINT id, LPWSTR buffer, int capacity)
-{
+int LoadString(HINSTANCE instance, UINT id, LPWSTR buffer, int capacity) {
     if (instance == nullptr || buffer == nullptr || capacity < 0) {
         SetLastError(static_cast<DWORD>(ERROR_INVALID_PARAMETER));
         return 0;

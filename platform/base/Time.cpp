@@ -5,8 +5,7 @@
 
 namespace wce {
 namespace {
-std::chrono::steady_clock::time_point Start()
-{
+std::chrono::steady_clock::time_point Start() {
     static const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     return start;
 }
@@ -14,15 +13,13 @@ std::chrono::steady_clock::time_point Start()
 const auto g_startAtLoad = Start();
 }  // namespace
 
-DWORD GetTickCount()
-{
+DWORD GetTickCount() {
     auto elapsed = std::chrono::steady_clock::now() - Start();
     // Wraps after 49.7 days, as the device's counter does.
     return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-void Sleep(DWORD milliseconds)
-{
+void Sleep(DWORD milliseconds) {
     if (milliseconds == 0) {
         std::this_thread::yield();
         return;

@@ -24,23 +24,18 @@ struct Spec {
 class Sink {
 public:
     Sink(LPWSTR output, std::size_t capacity)
-        : m_output(capacity == 0 ? nullptr : output), m_room(capacity == 0 ? 0 : capacity - 1)
-    {
-    }
-    void Put(WCHAR c)
-    {
+        : m_output(capacity == 0 ? nullptr : output), m_room(capacity == 0 ? 0 : capacity - 1) {}
+    void Put(WCHAR c) {
         if (m_output != nullptr && m_count < m_room) {
             m_output[m_count++] = c;
         }
     }
-    void Repeat(WCHAR c, int count)
-    {
+    void Repeat(WCHAR c, int count) {
         for (int i = 0; i < count; ++i) {
             Put(c);
         }
     }
-    int Finish()
-    {
+    int Finish() {
         if (m_output != nullptr) {
             m_output[m_count] = 0;
         }
@@ -53,8 +48,7 @@ private:
     std::size_t m_count = 0;
 };
 
-void PutPadded(Sink& sink, const Spec& spec, const std::u16string& prefix, const std::u16string& body, bool zeroFill)
-{
+void PutPadded(Sink& sink, const Spec& spec, const std::u16string& prefix, const std::u16string& body, bool zeroFill) {
     int length = static_cast<int>(prefix.size() + body.size());
     int pad = spec.width > length ? spec.width - length : 0;
     if (!spec.left && !zeroFill) {
@@ -74,8 +68,7 @@ void PutPadded(Sink& sink, const Spec& spec, const std::u16string& prefix, const
     }
 }
 
-std::u16string Digits(std::uint64_t value, unsigned base, bool upper)
-{
+std::u16string Digits(std::uint64_t value, unsigned base, bool upper) {
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::u16string out;
     do {
@@ -85,25 +78,36 @@ std::u16string Digits(std::uint64_t value, unsigned base, bool upper)
     return out;
 }
 
-void PutInteger(Sink& sink, const Spec& spec, WCHAR conversion, std::va_list& arguments)
-{
+void PutInteger(Sink& sink, const Spec& spec, WCHAR conversion, std::va_list& arguments) {
     bool isSigned = conversion == u'd' || conversion == u'i';
     std::uint64_t magnitude = 0;
     bool negative = false;
     if (isSigned) {
         std::int64_t value = 0;
         switch (spec.size) {
-        case Spec::Size::LongLong: value = va_arg(arguments, long long); break;
-        case Spec::Size::Short: value = static_cast<short>(va_arg(arguments, int)); break;
-        default: value = va_arg(arguments, int); break;  // "l" is 32 bits on the device
+            case Spec::Size::LongLong:
+                value = va_arg(arguments, long long);
+                break;
+            case Spec::Size::Short:
+                value = static_cast<short>(va_arg(arguments, int));
+                break;
+            default:
+                value = va_arg(arguments, int);
+                break;  // "l" is 32 bits on the device
         }
         negative = value < 0;
         magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     } else {
         switch (spec.size) {
-        case Spec::Size::LongLong: magnitude = va_arg(arguments, unsigned long long); break;
-        case Spec::Size::Short: magnitude = static_cast<unsigned short>(va_arg(arguments, unsigned)); break;
-        default: magnitude = va_arg(arguments, unsigned); break;
+            case Spec::Size::LongLong:
+                magnitude = va_arg(arguments, unsigned long long);
+                break;
+            case Spec::Size::Short:
+                magnitude = static_cast<unsigned short>(va_arg(arguments, unsigned));
+                break;
+            default:
+                magnitude = va_arg(arguments, unsigned);
+                break;
         }
     }
     unsigned base = conversion == u'x' || conversion == u'X' ? 16 : conversion == u'o' ? 8 : 10;
@@ -132,15 +136,15 @@ void PutInteger(Sink& sink, const Spec& spec, WCHAR conversion, std::va_list& ar
     PutPadded(sink, spec, prefix, body, spec.zero && spec.precision < 0);
 }
 
-void PutText(Sink& sink, const Spec& spec, bool wide, std::va_list& arguments)
-{
+void PutText(Sink& sink, const Spec& spec, bool wide, std::va_list& arguments) {
     std::u16string body;
     if (wide) {
         LPCWSTR text = va_arg(arguments, LPCWSTR);
         if (text == nullptr) {
             text = u"(null)";
         }
-        for (std::size_t i = 0; text[i] != 0 && (spec.precision < 0 || i < static_cast<std::size_t>(spec.precision)); ++i) {
+        for (std::size_t i = 0; text[i] != 0 && (spec.precision < 0 || i < static_cast<std::size_t>(spec.precision));
+             ++i) {
             body += text[i];
         }
     } else {
@@ -149,15 +153,15 @@ void PutText(Sink& sink, const Spec& spec, bool wide, std::va_list& arguments)
             text = "(null)";
         }
         // Narrow text is taken byte for byte, as the device's default code page maps ASCII.
-        for (std::size_t i = 0; text[i] != 0 && (spec.precision < 0 || i < static_cast<std::size_t>(spec.precision)); ++i) {
+        for (std::size_t i = 0; text[i] != 0 && (spec.precision < 0 || i < static_cast<std::size_t>(spec.precision));
+             ++i) {
             body += static_cast<WCHAR>(static_cast<unsigned char>(text[i]));
         }
     }
     PutPadded(sink, spec, u"", body, false);
 }
 
-int ReadNumber(LPCWSTR& p, std::va_list& arguments)
-{
+int ReadNumber(LPCWSTR& p, std::va_list& arguments) {
     if (*p == u'*') {
         ++p;
         return va_arg(arguments, int);
@@ -172,8 +176,7 @@ int ReadNumber(LPCWSTR& p, std::va_list& arguments)
 
 }  // namespace
 
-int _vsnwprintf(LPWSTR output, std::size_t capacity, LPCWSTR format, std::va_list arguments)
-{
+int _vsnwprintf(LPWSTR output, std::size_t capacity, LPCWSTR format, std::va_list arguments) {
     std::va_list args;
     va_copy(args, arguments);
     Sink sink(output, capacity);
@@ -185,12 +188,18 @@ int _vsnwprintf(LPWSTR output, std::size_t capacity, LPCWSTR format, std::va_lis
         LPCWSTR start = p++;
         Spec spec;
         for (;; ++p) {
-            if (*p == u'-') spec.left = true;
-            else if (*p == u'0') spec.zero = true;
-            else if (*p == u'+') spec.plus = true;
-            else if (*p == u' ') spec.space = true;
-            else if (*p == u'#') spec.alternate = true;
-            else break;
+            if (*p == u'-')
+                spec.left = true;
+            else if (*p == u'0')
+                spec.zero = true;
+            else if (*p == u'+')
+                spec.plus = true;
+            else if (*p == u' ')
+                spec.space = true;
+            else if (*p == u'#')
+                spec.alternate = true;
+            else
+                break;
         }
         spec.width = ReadNumber(p, args);
         if (spec.width < 0) {
@@ -217,36 +226,47 @@ int _vsnwprintf(LPWSTR output, std::size_t capacity, LPCWSTR format, std::va_lis
             ++p;
         }
         switch (*p) {
-        case u'd': case u'i': case u'u': case u'x': case u'X': case u'o':
-            PutInteger(sink, spec, *p, args);
-            break;
-        case u'c': case u'C': {
-            bool wide = *p == u'c' ? !spec.narrowText : spec.wideText;
-            int value = va_arg(args, int);
-            WCHAR c = wide ? static_cast<WCHAR>(value) : static_cast<WCHAR>(static_cast<unsigned char>(value));
-            PutPadded(sink, spec, u"", std::u16string(1, c), false);
-            break;
-        }
-        case u's': PutText(sink, spec, !spec.narrowText, args); break;
-        case u'S': PutText(sink, spec, spec.wideText, args); break;
-        case u'%': sink.Put(u'%'); break;
-        default:
-            // Unknown conversion: copy it as written.
-            for (LPCWSTR q = start; q <= p && *q != 0; ++q) {
-                sink.Put(*q);
+            case u'd':
+            case u'i':
+            case u'u':
+            case u'x':
+            case u'X':
+            case u'o':
+                PutInteger(sink, spec, *p, args);
+                break;
+            case u'c':
+            case u'C': {
+                bool wide = *p == u'c' ? !spec.narrowText : spec.wideText;
+                int value = va_arg(args, int);
+                WCHAR c = wide ? static_cast<WCHAR>(value) : static_cast<WCHAR>(static_cast<unsigned char>(value));
+                PutPadded(sink, spec, u"", std::u16string(1, c), false);
+                break;
             }
-            if (*p == 0) {
-                --p;
-            }
-            break;
+            case u's':
+                PutText(sink, spec, !spec.narrowText, args);
+                break;
+            case u'S':
+                PutText(sink, spec, spec.wideText, args);
+                break;
+            case u'%':
+                sink.Put(u'%');
+                break;
+            default:
+                // Unknown conversion: copy it as written.
+                for (LPCWSTR q = start; q <= p && *q != 0; ++q) {
+                    sink.Put(*q);
+                }
+                if (*p == 0) {
+                    --p;
+                }
+                break;
         }
     }
     va_end(args);
     return sink.Finish();
 }
 
-int _snwprintf(LPWSTR output, std::size_t capacity, LPCWSTR format, ...)
-{
+int _snwprintf(LPWSTR output, std::size_t capacity, LPCWSTR format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
     int count = _vsnwprintf(output, capacity, format, arguments);

@@ -5,13 +5,11 @@
 namespace wce {
 namespace {
 
-WCHAR AsciiLower(WCHAR c)
-{
+WCHAR AsciiLower(WCHAR c) {
     return (c >= u'A' && c <= u'Z') ? static_cast<WCHAR>(c + 0x20) : c;
 }
 
-int DigitValue(WCHAR c)
-{
+int DigitValue(WCHAR c) {
     if (c >= u'0' && c <= u'9') {
         return c - u'0';
     }
@@ -22,15 +20,13 @@ int DigitValue(WCHAR c)
     return 99;
 }
 
-bool IsSpace(WCHAR c)
-{
+bool IsSpace(WCHAR c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
 }  // namespace
 
-std::size_t wcslen(LPCWSTR text)
-{
+std::size_t wcslen(LPCWSTR text) {
     std::size_t length = 0;
     while (text[length] != 0) {
         ++length;
@@ -38,13 +34,11 @@ std::size_t wcslen(LPCWSTR text)
     return length;
 }
 
-int wcscmp(LPCWSTR a, LPCWSTR b)
-{
+int wcscmp(LPCWSTR a, LPCWSTR b) {
     return wcsncmp(a, b, SIZE_MAX);
 }
 
-int wcsncmp(LPCWSTR a, LPCWSTR b, std::size_t count)
-{
+int wcsncmp(LPCWSTR a, LPCWSTR b, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         if (a[i] != b[i]) {
             return a[i] < b[i] ? -1 : 1;
@@ -56,13 +50,11 @@ int wcsncmp(LPCWSTR a, LPCWSTR b, std::size_t count)
     return 0;
 }
 
-int _wcsicmp(LPCWSTR a, LPCWSTR b)
-{
+int _wcsicmp(LPCWSTR a, LPCWSTR b) {
     return _wcsnicmp(a, b, SIZE_MAX);
 }
 
-int _wcsnicmp(LPCWSTR a, LPCWSTR b, std::size_t count)
-{
+int _wcsnicmp(LPCWSTR a, LPCWSTR b, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         WCHAR ca = AsciiLower(a[i]);
         WCHAR cb = AsciiLower(b[i]);
@@ -76,8 +68,7 @@ int _wcsnicmp(LPCWSTR a, LPCWSTR b, std::size_t count)
     return 0;
 }
 
-const WCHAR* wcsstr(LPCWSTR text, LPCWSTR part)
-{
+const WCHAR* wcsstr(LPCWSTR text, LPCWSTR part) {
     std::size_t partLength = wcslen(part);
     if (partLength == 0) {
         return text;
@@ -90,8 +81,7 @@ const WCHAR* wcsstr(LPCWSTR text, LPCWSTR part)
     return nullptr;
 }
 
-WCHAR* wcscpy(LPWSTR dest, LPCWSTR source)
-{
+WCHAR* wcscpy(LPWSTR dest, LPCWSTR source) {
     std::size_t i = 0;
     do {
         dest[i] = source[i];
@@ -99,8 +89,7 @@ WCHAR* wcscpy(LPWSTR dest, LPCWSTR source)
     return dest;
 }
 
-WCHAR* wcsncpy(LPWSTR dest, LPCWSTR source, std::size_t count)
-{
+WCHAR* wcsncpy(LPWSTR dest, LPCWSTR source, std::size_t count) {
     // Like the C function: pads with terminators, and does not terminate a source that fills count.
     std::size_t i = 0;
     for (; i < count && source[i] != 0; ++i) {
@@ -112,14 +101,12 @@ WCHAR* wcsncpy(LPWSTR dest, LPCWSTR source, std::size_t count)
     return dest;
 }
 
-WCHAR* wcscat(LPWSTR dest, LPCWSTR source)
-{
+WCHAR* wcscat(LPWSTR dest, LPCWSTR source) {
     wcscpy(dest + wcslen(dest), source);
     return dest;
 }
 
-WCHAR* wcsncat(LPWSTR dest, LPCWSTR source, std::size_t count)
-{
+WCHAR* wcsncat(LPWSTR dest, LPCWSTR source, std::size_t count) {
     WCHAR* end = dest + wcslen(dest);
     std::size_t i = 0;
     for (; i < count && source[i] != 0; ++i) {
@@ -129,8 +116,7 @@ WCHAR* wcsncat(LPWSTR dest, LPCWSTR source, std::size_t count)
     return dest;
 }
 
-const WCHAR* wcschr(LPCWSTR text, WCHAR c)
-{
+const WCHAR* wcschr(LPCWSTR text, WCHAR c) {
     for (;; ++text) {
         if (*text == c) {
             return text;
@@ -141,8 +127,7 @@ const WCHAR* wcschr(LPCWSTR text, WCHAR c)
     }
 }
 
-const WCHAR* wcsrchr(LPCWSTR text, WCHAR c)
-{
+const WCHAR* wcsrchr(LPCWSTR text, WCHAR c) {
     const WCHAR* found = nullptr;
     for (;; ++text) {
         if (*text == c) {
@@ -154,8 +139,7 @@ const WCHAR* wcsrchr(LPCWSTR text, WCHAR c)
     }
 }
 
-long wcstol(LPCWSTR text, WCHAR** end, int base)
-{
+long wcstol(LPCWSTR text, WCHAR** end, int base) {
     const WCHAR* p = text;
     while (IsSpace(*p)) {
         ++p;
@@ -197,14 +181,12 @@ long wcstol(LPCWSTR text, WCHAR** end, int base)
     return negative ? static_cast<long>(0 - value) : static_cast<long>(value);
 }
 
-int _wtoi(LPCWSTR text)
-{
+int _wtoi(LPCWSTR text) {
     long value = wcstol(text, nullptr, 10);
     return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
+void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -222,16 +204,14 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-std::string ToUtf8(LPCWSTR text)
-{
+std::string ToUtf8(LPCWSTR text) {
     if (text == nullptr) {
         return {};
     }
     return ToUtf8(std::u16string_view(text, wcslen(text)));
 }
 
-std::string ToUtf8(std::u16string_view text, bool* valid)
-{
+std::string ToUtf8(std::u16string_view text, bool* valid) {
     std::string out;
     if (valid != nullptr) {
         *valid = true;
@@ -252,13 +232,11 @@ std::string ToUtf8(std::u16string_view text, bool* valid)
     return out;
 }
 
-std::u16string FromUtf8(std::string_view text)
-{
+std::u16string FromUtf8(std::string_view text) {
     return FromUtf8(text, nullptr);
 }
 
-std::u16string FromUtf8(std::string_view text, bool* allValid)
-{
+std::u16string FromUtf8(std::string_view text, bool* allValid) {
     if (allValid != nullptr) {
         *allValid = true;
     }
@@ -266,8 +244,11 @@ std::u16string FromUtf8(std::string_view text, bool* allValid)
     std::size_t i = 0;
     while (i < text.size()) {
         unsigned char lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                   : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        int length = lead < 0x80                   ? 1
+                     : lead >= 0xC2 && lead < 0xE0 ? 2
+                     : lead >= 0xE0 && lead < 0xF0 ? 3
+                     : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                   : 0;
         char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
         bool valid = length != 0 && i + static_cast<std::size_t>(length) <= text.size();
         for (int k = 1; valid && k < length; ++k) {

@@ -21,33 +21,28 @@
 namespace wce {
 namespace {
 
-bool IsReadOnly(const struct stat& info)
-{
+bool IsReadOnly(const struct stat& info) {
     return (info.st_mode & S_IWUSR) == 0;
 }
 
-HANDLE FailHandle(LONG error)
-{
+HANDLE FailHandle(LONG error) {
     SetLastError(static_cast<DWORD>(error));
     return INVALID_HANDLE_VALUE;
 }
 
 // Reads of a file opened for reading only, that nobody may write while it is open, come from a
 // mapping. A handle that lets others write reads through the file, since the file may change.
-bool MappableRequest(DWORD access, DWORD shareMode, DWORD disposition)
-{
+bool MappableRequest(DWORD access, DWORD shareMode, DWORD disposition) {
     return access == GENERIC_READ && (shareMode & FILE_SHARE_WRITE) == 0 &&
            (disposition == OPEN_EXISTING || disposition == OPEN_ALWAYS);
 }
 
-bool ServedByMapping(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD disposition)
-{
+bool ServedByMapping(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD disposition) {
     return resolved.exists && S_ISREG(resolved.info.st_mode) && MappableRequest(access, shareMode, disposition);
 }
 
 // Caller holds the open-file table's lock.
-HANDLE OpenOnMapping(const FileId& id, std::shared_ptr<const MappedFile> mapping, DWORD access, DWORD shareMode)
-{
+HANDLE OpenOnMapping(const FileId& id, std::shared_ptr<const MappedFile> mapping, DWORD access, DWORD shareMode) {
     OpenFileTable& table = OpenFileTable::Instance();
     if (table.Conflicts(id, access, shareMode)) {
         return FailHandle(ERROR_SHARING_VIOLATION);
@@ -64,8 +59,7 @@ struct OpenedMapping {
 };
 
 // Caller holds the open-file table's lock. hostInfo is a stat of host.
-HANDLE OpenMapped(const char* host, const struct stat& hostInfo, DWORD access, DWORD shareMode, OpenedMapping& opened)
-{
+HANDLE OpenMapped(const char* host, const struct stat& hostInfo, DWORD access, DWORD shareMode, OpenedMapping& opened) {
     FileVersion version = FileVersionOf(hostInfo);
     std::shared_ptr<const MappedFile> mapping = MappingCache::Instance().Find(version);
     if (!mapping) {
@@ -91,8 +85,7 @@ HANDLE OpenMapped(const char* host, const struct stat& hostInfo, DWORD access, D
     return OpenOnMapping(version.id, std::move(mapping), access, shareMode);
 }
 
-DWORD MappedOpenResult(DWORD disposition)
-{
+DWORD MappedOpenResult(DWORD disposition) {
     return static_cast<DWORD>(disposition == OPEN_ALWAYS ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
 }
 
@@ -100,8 +93,7 @@ DWORD MappedOpenResult(DWORD disposition)
 // was checked: no system call. Otherwise nothing is opened, and the state tells whether the path
 // was watched before a change (it is then watched again at once).
 ResolutionCache::WatchedState OpenWatched(std::u16string_view path, std::string_view root, DWORD access,
-                                          DWORD shareMode, DWORD disposition, HANDLE& file)
-{
+                                          DWORD shareMode, DWORD disposition, HANDLE& file) {
     ResolutionCache::Watched watched;
     ResolutionCache::WatchedState state =
         ResolutionCache::Instance().FindWatched(path, root, HostWatch::Instance().Generation(), watched);
@@ -122,8 +114,7 @@ enum class Remembered { Opened, No, WatchNow };
 // No when nothing is remembered or it no longer holds; WatchNow when the path has been opened
 // often enough to be watched. The caller then resolves the path.
 Remembered OpenRemembered(std::u16string_view path, std::string_view root, DWORD access, DWORD shareMode,
-                          DWORD disposition, HANDLE& file)
-{
+                          DWORD disposition, HANDLE& file) {
     ResolutionCache& cache = ResolutionCache::Instance();
     ResolutionCache::HostBuffer host;
     std::size_t opens = 0;
@@ -161,8 +152,7 @@ struct ResolutionStart {
 // Remembers the resolution of a path under the root that was just opened through a mapping;
 // watched when the host watch can follow its folders and file.
 void RememberResolution(LPCWSTR devicePath, std::string_view root, const ResolvedPath& resolved,
-                        const OpenedMapping& opened, const ResolutionStart& start)
-{
+                        const OpenedMapping& opened, const ResolutionStart& start) {
     bool underRoot = resolved.host.size() > root.size() && resolved.host.compare(0, root.size(), root) == 0 &&
                      resolved.host[root.size()] == '/';
     if (resolved.onStorageCard || !underRoot) {
@@ -185,16 +175,14 @@ void RememberResolution(LPCWSTR devicePath, std::string_view root, const Resolve
     cache.Remember(path, root, resolved.host, start.generation, &watched);
 }
 
-int OpenFlags(DWORD access)
-{
+int OpenFlags(DWORD access) {
     bool reads = (access & GENERIC_READ) != 0;
     bool writes = (access & GENERIC_WRITE) != 0;
     return O_CLOEXEC | (reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY);
 }
 
 // Caller holds the open-file table's lock.
-HANDLE OpenThroughFile(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD disposition, DWORD flags)
-{
+HANDLE OpenThroughFile(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD disposition, DWORD flags) {
     OpenFileTable& table = OpenFileTable::Instance();
     bool created = false;
     int fd = -1;
@@ -255,8 +243,7 @@ HANDLE OpenThroughFile(const ResolvedPath& resolved, DWORD access, DWORD shareMo
 }  // namespace
 
 HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*/, DWORD disposition, DWORD flags,
-                  HANDLE /*templateFile*/)
-{
+                  HANDLE /*templateFile*/) {
     if (disposition < CREATE_NEW || disposition > TRUNCATE_EXISTING ||
         (disposition == TRUNCATE_EXISTING && (access & GENERIC_WRITE) == 0)) {
         return FailHandle(ERROR_INVALID_PARAMETER);
@@ -321,44 +308,37 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*
     return OpenThroughFile(resolved, access, shareMode, disposition, flags);
 }
 
-BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, void* /*overlapped*/)
-{
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, void* /*overlapped*/) {
     FileObject* object = HandleAs<FileObject>(file);
     return object != nullptr ? object->Read(buffer, bytesToRead, bytesRead) : FALSE;
 }
 
-BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten, void* /*overlapped*/)
-{
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten, void* /*overlapped*/) {
     FileObject* object = HandleAs<FileObject>(file);
     return object != nullptr ? object->Write(buffer, bytesToWrite, bytesWritten) : FALSE;
 }
 
-DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD moveMethod)
-{
+DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD moveMethod) {
     FileObject* object = HandleAs<FileObject>(file);
     return object != nullptr ? object->Seek(distance, distanceHigh, moveMethod) : INVALID_SET_FILE_POINTER;
 }
 
-DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh)
-{
+DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh) {
     FileObject* object = HandleAs<FileObject>(file);
     return object != nullptr ? object->Size(sizeHigh) : INVALID_FILE_SIZE;
 }
 
-BOOL SetEndOfFile(HANDLE file)
-{
+BOOL SetEndOfFile(HANDLE file) {
     FileObject* object = HandleAs<FileObject>(file);
     return object != nullptr ? object->SetEnd() : FALSE;
 }
 
-BOOL FlushFileBuffers(HANDLE file)
-{
+BOOL FlushFileBuffers(HANDLE file) {
     FileObject* object = HandleAs<FileObject>(file);
     return object != nullptr ? object->Flush() : FALSE;
 }
 
-BOOL CloseHandle(HANDLE handle)
-{
+BOOL CloseHandle(HANDLE handle) {
     std::uintptr_t value = HandleValueOf(handle);
     if (!ClosesWithCloseHandle(HandleTable::KindOf(value)) || !HandleTable::Instance().Remove(value)) {
         return Fail(ERROR_INVALID_HANDLE);

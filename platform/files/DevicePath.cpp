@@ -13,29 +13,31 @@ namespace {
 
 constexpr std::size_t kMaxPathChars = MAX_PATH - 1;
 
-bool IsSeparator(WCHAR c)
-{
+bool IsSeparator(WCHAR c) {
     return c == u'\\' || c == u'/';
 }
 
-bool IsForbidden(WCHAR c, bool wildcardsAllowed)
-{
+bool IsForbidden(WCHAR c, bool wildcardsAllowed) {
     if (c < 0x20) {
         return true;
     }
     switch (c) {
-    case u'<': case u'>': case u':': case u'"': case u'|':
-        return true;
-    case u'*': case u'?':
-        return !wildcardsAllowed;
-    default:
-        return false;
+        case u'<':
+        case u'>':
+        case u':':
+        case u'"':
+        case u'|':
+            return true;
+        case u'*':
+        case u'?':
+            return !wildcardsAllowed;
+        default:
+            return false;
     }
 }
 
 // Components of the path; "." is dropped and ".." climbs, never above the volume.
-bool SplitComponents(std::u16string_view path, Wildcards wildcards, std::vector<std::u16string>& components)
-{
+bool SplitComponents(std::u16string_view path, Wildcards wildcards, std::vector<std::u16string>& components) {
     std::vector<std::u16string> parts;
     std::u16string current;
     for (std::size_t i = 0; i <= path.size(); ++i) {
@@ -71,8 +73,7 @@ bool SplitComponents(std::u16string_view path, Wildcards wildcards, std::vector<
 }
 
 // The name in folder that equals component regardless of case, or empty.
-std::string FindNameIgnoringCase(const std::string& folder, const std::u16string& component)
-{
+std::string FindNameIgnoringCase(const std::string& folder, const std::u16string& component) {
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) {
         return {};
@@ -88,14 +89,12 @@ std::string FindNameIgnoringCase(const std::string& folder, const std::u16string
     return found;
 }
 
-std::string Join(const std::string& folder, const std::string& name)
-{
+std::string Join(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 // Walks the components one by one, matching each against what exists.
-void WalkComponents(const std::vector<std::u16string>& components, std::size_t first, ResolvedPath& resolved)
-{
+void WalkComponents(const std::vector<std::u16string>& components, std::size_t first, ResolvedPath& resolved) {
     std::string current = resolved.host;
     for (std::size_t i = first; i < components.size(); ++i) {
         bool last = i + 1 == components.size();
@@ -135,8 +134,7 @@ enum class Direct { Path, NeedsWalk, Invalid };
 // The host path of a device path under the root, taken as written: most paths are written with
 // the case they have on disk, so one stat settles them. Paths with "." or "..", with characters
 // that need care, or that may name a storage card go the long way.
-Direct DirectHostPath(std::u16string_view path, std::string& host)
-{
+Direct DirectHostPath(std::u16string_view path, std::string& host) {
     host = device::Root().native();
     host.reserve(host.size() + path.size() + 8);
     std::size_t componentStart = 0;
@@ -172,8 +170,7 @@ Direct DirectHostPath(std::u16string_view path, std::string& host)
 
 }  // namespace
 
-bool ResolveDevicePath(LPCWSTR devicePath, ResolvedPath& resolved, Wildcards wildcards)
-{
+bool ResolveDevicePath(LPCWSTR devicePath, ResolvedPath& resolved, Wildcards wildcards) {
     resolved = ResolvedPath();
     if (devicePath == nullptr) {
         SetLastError(static_cast<DWORD>(ERROR_INVALID_PARAMETER));
@@ -236,8 +233,7 @@ bool ResolveDevicePath(LPCWSTR devicePath, ResolvedPath& resolved, Wildcards wil
     return true;
 }
 
-bool CheckDevicePath(LPCWSTR devicePath, Wildcards wildcards)
-{
+bool CheckDevicePath(LPCWSTR devicePath, Wildcards wildcards) {
     if (devicePath == nullptr) {
         SetLastError(static_cast<DWORD>(ERROR_INVALID_PARAMETER));
         return false;
@@ -251,8 +247,7 @@ bool CheckDevicePath(LPCWSTR devicePath, Wildcards wildcards)
     return SplitComponents(path, wildcards, components);
 }
 
-std::u16string LastComponent(LPCWSTR devicePath)
-{
+std::u16string LastComponent(LPCWSTR devicePath) {
     std::u16string_view path(devicePath, wcslen(devicePath));
     while (!path.empty() && IsSeparator(path.back())) {
         path.remove_suffix(1);

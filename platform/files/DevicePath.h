@@ -2,8 +2,8 @@
 // Device paths on the host: "\My Documents\x" (or "My Documents\x", taken from the root) under
 // the device root, "\Storage Card\x" under the card's host folder. Each component matches an
 // existing name regardless of case; components that do not exist are kept as written.
-#include <string>
 #include <sys/stat.h>
+#include <string>
 
 #include "platform/base/Types.h"
 

@@ -15,8 +15,7 @@ namespace wce {
 namespace {
 
 // Index probes read 4 bytes and key texts a few dozen: copies that short stay out of the library.
-void CopyBytes(void* to, const BYTE* from, std::size_t count)
-{
+void CopyBytes(void* to, const BYTE* from, std::size_t count) {
     auto* out = static_cast<BYTE*>(to);
     if (count >= 8 && count <= 16) {
         std::uint64_t head = 0;
@@ -49,20 +48,16 @@ FileObject::FileObject(int fd, std::shared_ptr<const MappedFile> mapping, DWORD 
       m_mapping(std::move(mapping)),
       m_mappedData(m_mapping ? m_mapping->Data() : nullptr),
       m_mappedSize(m_mapping ? m_mapping->Size() : 0),
-      m_access(access)
-{
-}
+      m_access(access) {}
 
-FileObject::~FileObject()
-{
+FileObject::~FileObject() {
     if (m_fd >= 0) {
         close(m_fd);
     }
     OpenFileTable::Instance().Remove(this);
 }
 
-BOOL FileObject::Read(LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead)
-{
+BOOL FileObject::Read(LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead) {
     if (bytesRead != nullptr) {
         *bytesRead = 0;
     }
@@ -107,8 +102,7 @@ BOOL FileObject::Read(LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead)
     return TRUE;
 }
 
-BOOL FileObject::Write(LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten)
-{
+BOOL FileObject::Write(LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten) {
     if (bytesWritten != nullptr) {
         *bytesWritten = 0;
     }
@@ -142,12 +136,12 @@ BOOL FileObject::Write(LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten)
     return TRUE;
 }
 
-DWORD FileObject::Seek(LONG distance, PLONG distanceHigh, DWORD moveMethod)
-{
-    std::int64_t offset = distanceHigh == nullptr
-                              ? static_cast<std::int64_t>(distance)
-                              : static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<DWORD>(*distanceHigh)) << 32) |
-                                                          static_cast<DWORD>(distance));
+DWORD FileObject::Seek(LONG distance, PLONG distanceHigh, DWORD moveMethod) {
+    std::int64_t offset =
+        distanceHigh == nullptr
+            ? static_cast<std::int64_t>(distance)
+            : static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<DWORD>(*distanceHigh)) << 32) |
+                                        static_cast<DWORD>(distance));
     std::int64_t base = 0;
     if (moveMethod == FILE_CURRENT) {
         base = static_cast<std::int64_t>(m_position);
@@ -182,8 +176,7 @@ DWORD FileObject::Seek(LONG distance, PLONG distanceHigh, DWORD moveMethod)
     return low;
 }
 
-DWORD FileObject::Size(LPDWORD sizeHigh)
-{
+DWORD FileObject::Size(LPDWORD sizeHigh) {
     std::uint64_t size = 0;
     if (!CurrentSize(size)) {
         return INVALID_FILE_SIZE;
@@ -198,8 +191,7 @@ DWORD FileObject::Size(LPDWORD sizeHigh)
     return low;
 }
 
-BOOL FileObject::SetEnd()
-{
+BOOL FileObject::SetEnd() {
     if ((m_access & GENERIC_WRITE) == 0 || m_fd < 0) {
         return Fail(ERROR_ACCESS_DENIED);
     }
@@ -209,16 +201,14 @@ BOOL FileObject::SetEnd()
     return TRUE;
 }
 
-BOOL FileObject::Flush()
-{
+BOOL FileObject::Flush() {
     if (m_fd >= 0 && (m_access & GENERIC_WRITE) != 0 && fsync(m_fd) != 0) {
         return FailFromErrno();
     }
     return TRUE;
 }
 
-bool FileObject::CurrentSize(std::uint64_t& size) const
-{
+bool FileObject::CurrentSize(std::uint64_t& size) const {
     if (m_mapping) {
         size = m_mappedSize;
         return true;

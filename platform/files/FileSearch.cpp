@@ -19,16 +19,14 @@ namespace {
 // 100-nanosecond intervals from 1601 to 1970.
 constexpr std::uint64_t kUnixEpochInFileTime = 116444736000000000ULL;
 
-FILETIME ToFileTime(const timespec& time)
-{
+FILETIME ToFileTime(const timespec& time) {
     std::uint64_t ticks = kUnixEpochInFileTime + static_cast<std::uint64_t>(time.tv_sec) * 10000000ULL +
                           static_cast<std::uint64_t>(time.tv_nsec) / 100;
     return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
 }
 
 // "*" any run, "?" one character, compared after folding case.
-bool Matches(std::u16string_view pattern, std::u16string_view name)
-{
+bool Matches(std::u16string_view pattern, std::u16string_view name) {
     std::size_t p = 0;
     std::size_t n = 0;
     std::size_t starAt = std::u16string_view::npos;
@@ -54,8 +52,7 @@ bool Matches(std::u16string_view pattern, std::u16string_view name)
 }
 
 // As on the device, "name.*" also matches "name" (so "*.*" matches every name).
-bool MatchesDevicePattern(std::u16string_view pattern, std::u16string_view name)
-{
+bool MatchesDevicePattern(std::u16string_view pattern, std::u16string_view name) {
     if (Matches(pattern, name)) {
         return true;
     }
@@ -63,8 +60,7 @@ bool MatchesDevicePattern(std::u16string_view pattern, std::u16string_view name)
            name.find(u'.') == std::u16string_view::npos && Matches(pattern.substr(0, pattern.size() - 2), name);
 }
 
-void AddCards(bool rootListing, std::u16string_view pattern, std::vector<WIN32_FIND_DATA>& entries)
-{
+void AddCards(bool rootListing, std::u16string_view pattern, std::vector<WIN32_FIND_DATA>& entries) {
     if (!rootListing) {
         return;
     }
@@ -85,8 +81,7 @@ void AddCards(bool rootListing, std::u16string_view pattern, std::vector<WIN32_F
 
 }  // namespace
 
-DWORD AttributesOf(const struct stat& info)
-{
+DWORD AttributesOf(const struct stat& info) {
     DWORD attributes = 0;
     if (S_ISDIR(info.st_mode)) {
         attributes |= FILE_ATTRIBUTE_DIRECTORY;
@@ -97,8 +92,7 @@ DWORD AttributesOf(const struct stat& info)
     return attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
 }
 
-void FillFindData(const struct stat& info, std::u16string_view name, WIN32_FIND_DATA& data)
-{
+void FillFindData(const struct stat& info, std::u16string_view name, WIN32_FIND_DATA& data) {
     data = WIN32_FIND_DATA{};
     data.dwFileAttributes = AttributesOf(info);
     data.ftCreationTime = ToFileTime(info.st_mtim);
@@ -112,8 +106,7 @@ void FillFindData(const struct stat& info, std::u16string_view name, WIN32_FIND_
     data.cFileName[length] = 0;
 }
 
-bool FileSearch::Next(WIN32_FIND_DATA& data)
-{
+bool FileSearch::Next(WIN32_FIND_DATA& data) {
     if (m_next >= m_entries.size()) {
         return false;
     }
@@ -121,15 +114,15 @@ bool FileSearch::Next(WIN32_FIND_DATA& data)
     return true;
 }
 
-HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* data)
-{
+HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* data) {
     if (pattern == nullptr || data == nullptr) {
         Fail(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
     std::u16string_view whole(pattern, wcslen(pattern));
     std::size_t separator = whole.find_last_of(u"\\/");
-    std::u16string folder(separator == std::u16string_view::npos ? std::u16string_view() : whole.substr(0, separator + 1));
+    std::u16string folder(separator == std::u16string_view::npos ? std::u16string_view()
+                                                                 : whole.substr(0, separator + 1));
     std::u16string namePattern(separator == std::u16string_view::npos ? whole : whole.substr(separator + 1));
     ResolvedPath resolved;
     // The whole pattern is checked for length and names; then its folder is looked up.
@@ -147,7 +140,8 @@ HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* data)
             std::u16string name = FromUtf8(hostName);
             struct stat info {};
             if (hostName == "." || hostName == ".." || name.size() >= MAX_PATH ||
-                !MatchesDevicePattern(namePattern, name) || stat((resolved.host + "/" + hostName).c_str(), &info) != 0) {
+                !MatchesDevicePattern(namePattern, name) ||
+                stat((resolved.host + "/" + hostName).c_str(), &info) != 0) {
                 continue;
             }
             WIN32_FIND_DATA found;
@@ -170,8 +164,7 @@ HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* data)
     return AddHandle<HANDLE>(std::move(search));
 }
 
-BOOL FindNextFile(HANDLE search, WIN32_FIND_DATA* data)
-{
+BOOL FindNextFile(HANDLE search, WIN32_FIND_DATA* data) {
     FileSearch* object = HandleAs<FileSearch>(search);
     if (object == nullptr) {
         return FALSE;
@@ -182,8 +175,7 @@ BOOL FindNextFile(HANDLE search, WIN32_FIND_DATA* data)
     return object->Next(*data) ? TRUE : Fail(ERROR_NO_MORE_FILES);
 }
 
-BOOL FindClose(HANDLE search)
-{
+BOOL FindClose(HANDLE search) {
     if (!RemoveHandle<FileSearch>(search)) {
         return Fail(ERROR_INVALID_HANDLE);
     }

@@ -20,16 +20,14 @@
 namespace wce {
 namespace {
 
-bool IsOpenHere(const struct stat& info)
-{
+bool IsOpenHere(const struct stat& info) {
     OpenFileTable& table = OpenFileTable::Instance();
     std::lock_guard guard(table.Lock());
     return table.IsOpen(FileIdOf(info));
 }
 
 // Copies a file whose target lies on another host file system (a card), then removes it.
-BOOL CopyAcross(const std::string& from, const std::string& to)
-{
+BOOL CopyAcross(const std::string& from, const std::string& to) {
     int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         return FailFromErrno();
@@ -61,16 +59,14 @@ BOOL CopyAcross(const std::string& from, const std::string& to)
 }
 
 // Names under the root may have changed: remembered resolutions go (the last error stays).
-BOOL AfterChange(BOOL result)
-{
+BOOL AfterChange(BOOL result) {
     ResolutionCache::Instance().Clear();
     return result;
 }
 
 }  // namespace
 
-BOOL CreateDirectory(LPCWSTR path, void* /*security*/)
-{
+BOOL CreateDirectory(LPCWSTR path, void* /*security*/) {
     ResolvedPath resolved;
     if (!ResolveDevicePath(path, resolved)) {
         return FALSE;
@@ -84,8 +80,7 @@ BOOL CreateDirectory(LPCWSTR path, void* /*security*/)
     return AfterChange(mkdir(resolved.host.c_str(), 0777) == 0 ? TRUE : FailFromErrno());
 }
 
-BOOL RemoveDirectory(LPCWSTR path)
-{
+BOOL RemoveDirectory(LPCWSTR path) {
     ResolvedPath resolved;
     if (!ResolveDevicePath(path, resolved)) {
         return FALSE;
@@ -99,8 +94,7 @@ BOOL RemoveDirectory(LPCWSTR path)
     return AfterChange(rmdir(resolved.host.c_str()) == 0 ? TRUE : FailFromErrno());
 }
 
-BOOL DeleteFile(LPCWSTR path)
-{
+BOOL DeleteFile(LPCWSTR path) {
     ResolvedPath resolved;
     if (!ResolveDevicePath(path, resolved)) {
         return FALSE;
@@ -118,8 +112,7 @@ BOOL DeleteFile(LPCWSTR path)
     return AfterChange(unlink(resolved.host.c_str()) == 0 ? TRUE : FailFromErrno());
 }
 
-BOOL MoveFile(LPCWSTR existing, LPCWSTR target)
-{
+BOOL MoveFile(LPCWSTR existing, LPCWSTR target) {
     ResolvedPath from;
     ResolvedPath to;
     if (!ResolveDevicePath(existing, from) || !ResolveDevicePath(target, to)) {
@@ -157,8 +150,7 @@ BOOL MoveFile(LPCWSTR existing, LPCWSTR target)
     return AfterChange(FailFromErrno());
 }
 
-DWORD GetFileAttributes(LPCWSTR path)
-{
+DWORD GetFileAttributes(LPCWSTR path) {
     ResolvedPath resolved;
     if (!ResolveDevicePath(path, resolved)) {
         return INVALID_FILE_ATTRIBUTES;
@@ -174,8 +166,7 @@ DWORD GetFileAttributes(LPCWSTR path)
     return attributes;
 }
 
-BOOL SetFileAttributes(LPCWSTR path, DWORD attributes)
-{
+BOOL SetFileAttributes(LPCWSTR path, DWORD attributes) {
     ResolvedPath resolved;
     if (!ResolveDevicePath(path, resolved)) {
         return FALSE;
@@ -186,7 +177,7 @@ BOOL SetFileAttributes(LPCWSTR path, DWORD attributes)
     mode_t mode = resolved.info.st_mode & 07777;
     mode_t writable = S_IWUSR | ((mode & S_IRGRP) != 0 ? S_IWGRP : 0);
     mode = (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? (mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
-                                                        : (mode | writable);
+                                                       : (mode | writable);
     return chmod(resolved.host.c_str(), mode) == 0 ? TRUE : FailFromErrno();
 }
 

@@ -26,8 +26,7 @@ constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT
 
 std::atomic<HostWatch*> g_instance{nullptr};
 
-std::u16string FoldedName(std::string_view name)
-{
+std::u16string FoldedName(std::string_view name) {
     return FoldCase(FromUtf8(name));
 }
 
@@ -36,8 +35,7 @@ std::u16string FoldedName(std::string_view name)
 // Removes the watches when the process ends normally: the kernel then need not wait for a grace
 // period while tearing them down with the process.
 struct HostWatchExit {
-    ~HostWatchExit()
-    {
+    ~HostWatchExit() {
         if (HostWatch* watch = g_instance.load(std::memory_order_acquire)) {
             watch->DropAllWatchesAtExit();
         }
@@ -50,8 +48,7 @@ HostWatchExit g_exit;
 
 }  // namespace
 
-HostWatch& HostWatch::Instance()
-{
+HostWatch& HostWatch::Instance() {
     static HostWatch* watch = [] {
         auto* made = new HostWatch;  // never destroyed: its thread runs until the process ends
         g_instance.store(made, std::memory_order_release);
@@ -62,8 +59,7 @@ HostWatch& HostWatch::Instance()
 
 HostWatch::HostWatch() = default;
 
-bool HostWatch::Watch(std::string_view root, std::string_view host, const FileId& id)
-{
+bool HostWatch::Watch(std::string_view root, std::string_view host, const FileId& id) {
     std::lock_guard guard(m_tableLock);
     if (!StartThread()) {
         return false;
@@ -85,8 +81,7 @@ bool HostWatch::Watch(std::string_view root, std::string_view host, const FileId
     return WatchFile(std::string(host), id);
 }
 
-void HostWatch::Drain()
-{
+void HostWatch::Drain() {
     int fd = m_fd.load(std::memory_order_acquire);
     if (fd < 0) {
         return;  // nothing was ever watched
@@ -115,32 +110,27 @@ void HostWatch::Drain()
     }
 }
 
-std::unique_lock<std::mutex> HostWatch::HoldEvents()
-{
+std::unique_lock<std::mutex> HostWatch::HoldEvents() {
     return std::unique_lock(m_eventLock);
 }
 
-void HostWatch::SetOpensBeforeWatching(std::size_t opens)
-{
+void HostWatch::SetOpensBeforeWatching(std::size_t opens) {
     m_opensBeforeWatching.store(opens, std::memory_order_relaxed);
 }
 
-void HostWatch::DropAllWatchesAtExit()
-{
+void HostWatch::DropAllWatchesAtExit() {
     std::lock_guard guard(m_tableLock);
     DropAllWatches();
     m_threadFailed = true;  // no new watch from here on
     m_generation.fetch_add(1, std::memory_order_release);
 }
 
-void HostWatch::SetWatchLimit(std::size_t limit)
-{
+void HostWatch::SetWatchLimit(std::size_t limit) {
     std::lock_guard guard(m_tableLock);
     m_watchLimit = limit;
 }
 
-void* HostWatch::RunThread(void* watch)
-{
+void* HostWatch::RunThread(void* watch) {
     auto* self = static_cast<HostWatch*>(watch);
     for (;;) {
         pollfd ready{self->m_fd.load(std::memory_order_relaxed), POLLIN, 0};
@@ -157,8 +147,7 @@ void* HostWatch::RunThread(void* watch)
 }
 
 // Caller holds m_tableLock. Made when the first file is watched.
-bool HostWatch::StartThread()
-{
+bool HostWatch::StartThread() {
     if (m_threadStarted || m_threadFailed) {
         return !m_threadFailed;
     }
@@ -187,8 +176,7 @@ bool HostWatch::StartThread()
 }
 
 // Caller holds m_tableLock.
-int HostWatch::AddWatch(const std::string& host, std::uint32_t mask)
-{
+int HostWatch::AddWatch(const std::string& host, std::uint32_t mask) {
     if (m_folders.size() + m_files.size() >= m_watchLimit) {
         return -1;
     }
@@ -196,8 +184,7 @@ int HostWatch::AddWatch(const std::string& host, std::uint32_t mask)
 }
 
 // Caller holds m_tableLock. child is the host path of name in folder.
-bool HostWatch::WatchFolder(const std::string& folder, std::string_view name, const std::string& child)
-{
+bool HostWatch::WatchFolder(const std::string& folder, std::string_view name, const std::string& child) {
     int wd = -1;
     if (auto known = m_folderByHost.find(folder); known != m_folderByHost.end()) {
         wd = known->second;
@@ -212,8 +199,8 @@ bool HostWatch::WatchFolder(const std::string& folder, std::string_view name, co
     if (entry.host.empty()) {
         entry.host = folder;
     }
-    bool known = std::any_of(entry.children.begin(), entry.children.end(),
-                             [&](const Child& c) { return c.host == child; });
+    bool known =
+        std::any_of(entry.children.begin(), entry.children.end(), [&](const Child& c) { return c.host == child; });
     if (!known) {
         entry.children.push_back(Child{FoldedName(name), child});
     }
@@ -221,8 +208,7 @@ bool HostWatch::WatchFolder(const std::string& folder, std::string_view name, co
 }
 
 // Caller holds m_tableLock.
-bool HostWatch::WatchFile(const std::string& host, const FileId& id)
-{
+bool HostWatch::WatchFile(const std::string& host, const FileId& id) {
     bool known = std::any_of(m_files.begin(), m_files.end(), [&](const auto& file) { return file.second == id; });
     if (known) {
         return true;
@@ -236,8 +222,7 @@ bool HostWatch::WatchFile(const std::string& host, const FileId& id)
 }
 
 // Caller holds m_tableLock. True when the event may change what a remembered open finds.
-bool HostWatch::Handle(const inotify_event& event)
-{
+bool HostWatch::Handle(const inotify_event& event) {
     if ((event.mask & IN_Q_OVERFLOW) != 0) {
         DropAllWatches();  // events were lost: nothing watched is known any more
         return true;
@@ -256,8 +241,7 @@ bool HostWatch::Handle(const inotify_event& event)
 }
 
 // Caller holds m_tableLock.
-bool HostWatch::HandleFolderEvent(int wd, Folder& folder, const inotify_event& event)
-{
+bool HostWatch::HandleFolderEvent(int wd, Folder& folder, const inotify_event& event) {
     if ((event.mask & IN_IGNORED) != 0) {
         Forget(wd);
         return true;
@@ -286,16 +270,14 @@ bool HostWatch::HandleFolderEvent(int wd, Folder& folder, const inotify_event& e
 }
 
 // Caller holds m_tableLock.
-void HostWatch::Forget(int wd)
-{
+void HostWatch::Forget(int wd) {
     m_folders.erase(wd);
     m_files.erase(wd);
     std::erase_if(m_folderByHost, [wd](const auto& entry) { return entry.second == wd; });
 }
 
 // Caller holds m_tableLock.
-void HostWatch::DropAllWatches()
-{
+void HostWatch::DropAllWatches() {
     int fd = m_fd.load(std::memory_order_relaxed);
     for (const auto& folder : m_folders) {
         inotify_rm_watch(fd, folder.first);
@@ -310,8 +292,7 @@ void HostWatch::DropAllWatches()
 
 namespace device {
 
-void WaitForHostChanges()
-{
+void WaitForHostChanges() {
     HostWatch::Instance().Drain();
 }
 

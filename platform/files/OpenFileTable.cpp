@@ -9,8 +9,7 @@ namespace {
 
 // Each side must share what the other side asks for. A handle without read or write access
 // (for queries only) takes no part, either way.
-bool Compatible(DWORD accessA, DWORD shareA, DWORD accessB, DWORD shareB)
-{
+bool Compatible(DWORD accessA, DWORD shareA, DWORD accessB, DWORD shareB) {
     constexpr DWORD kDataAccess = GENERIC_READ | GENERIC_WRITE;
     if ((accessA & kDataAccess) == 0 || (accessB & kDataAccess) == 0) {
         return true;
@@ -24,31 +23,26 @@ bool Compatible(DWORD accessA, DWORD shareA, DWORD accessB, DWORD shareB)
 
 }  // namespace
 
-OpenFileTable& OpenFileTable::Instance()
-{
+OpenFileTable& OpenFileTable::Instance() {
     static OpenFileTable table;
     return table;
 }
 
-bool OpenFileTable::Conflicts(const FileId& id, DWORD access, DWORD shareMode) const
-{
+bool OpenFileTable::Conflicts(const FileId& id, DWORD access, DWORD shareMode) const {
     return std::any_of(m_records.begin(), m_records.end(), [&](const Record& record) {
         return record.id == id && !Compatible(record.access, record.shareMode, access, shareMode);
     });
 }
 
-bool OpenFileTable::IsOpen(const FileId& id) const
-{
+bool OpenFileTable::IsOpen(const FileId& id) const {
     return std::any_of(m_records.begin(), m_records.end(), [&](const Record& record) { return record.id == id; });
 }
 
-void OpenFileTable::Add(const FileId& id, const void* owner, DWORD access, DWORD shareMode)
-{
+void OpenFileTable::Add(const FileId& id, const void* owner, DWORD access, DWORD shareMode) {
     m_records.push_back(Record{id, owner, access, shareMode});
 }
 
-void OpenFileTable::Remove(const void* owner)
-{
+void OpenFileTable::Remove(const void* owner) {
     std::lock_guard guard(m_lock);
     std::erase_if(m_records, [owner](const Record& record) { return record.owner == owner; });
 }

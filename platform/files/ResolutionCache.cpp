@@ -5,20 +5,17 @@
 
 namespace wce {
 
-ResolutionCache& ResolutionCache::Instance()
-{
+ResolutionCache& ResolutionCache::Instance() {
     static ResolutionCache cache;
     return cache;
 }
 
-std::uint64_t ResolutionCache::Generation()
-{
+std::uint64_t ResolutionCache::Generation() {
     std::lock_guard guard(m_lock);
     return m_generation;
 }
 
-std::uint64_t ResolutionCache::HashOf(std::u16string_view devicePath)
-{
+std::uint64_t ResolutionCache::HashOf(std::u16string_view devicePath) {
     // Paths of one folder differ mostly at their end: the length and the last four units tell
     // them apart at the cost of two loads.
     std::uint64_t tail = 0;
@@ -29,8 +26,7 @@ std::uint64_t ResolutionCache::HashOf(std::u16string_view devicePath)
     return (tail * 0x9E3779B97F4A7C15u) ^ devicePath.size();
 }
 
-ResolutionCache::Entry* ResolutionCache::EntryFor(std::u16string_view devicePath, std::string_view root)
-{
+ResolutionCache::Entry* ResolutionCache::EntryFor(std::u16string_view devicePath, std::string_view root) {
     if (root != m_root) {
         return nullptr;
     }
@@ -45,8 +41,7 @@ ResolutionCache::Entry* ResolutionCache::EntryFor(std::u16string_view devicePath
 }
 
 ResolutionCache::WatchedState ResolutionCache::FindWatched(std::u16string_view devicePath, std::string_view root,
-                                                           std::uint64_t watchGeneration, Watched& found)
-{
+                                                           std::uint64_t watchGeneration, Watched& found) {
     std::lock_guard guard(m_lock);
     Entry* entry = EntryFor(devicePath, root);
     if (entry == nullptr || entry->watched.watchGeneration == 0) {
@@ -62,8 +57,7 @@ ResolutionCache::WatchedState ResolutionCache::FindWatched(std::u16string_view d
 }
 
 bool ResolutionCache::Find(std::u16string_view devicePath, std::string_view root, HostBuffer& host,
-                           std::size_t& opens)
-{
+                           std::size_t& opens) {
     std::lock_guard guard(m_lock);
     Entry* entry = EntryFor(devicePath, root);
     if (entry == nullptr || entry->watched.watchGeneration != 0) {
@@ -75,8 +69,7 @@ bool ResolutionCache::Find(std::u16string_view devicePath, std::string_view root
 }
 
 void ResolutionCache::Remember(std::u16string_view devicePath, std::string_view root, std::string_view host,
-                               std::uint64_t generation, const Watched* watched)
-{
+                               std::uint64_t generation, const Watched* watched) {
     if (host.size() >= kMaxHostBytes || host.find('\0') != std::string_view::npos) {
         return;
     }
@@ -96,14 +89,12 @@ void ResolutionCache::Remember(std::u16string_view devicePath, std::string_view 
         Entry{HashOf(devicePath), std::u16string(devicePath), std::string(host), watched ? *watched : Watched{}, 1});
 }
 
-void ResolutionCache::Forget(std::u16string_view devicePath)
-{
+void ResolutionCache::Forget(std::u16string_view devicePath) {
     std::lock_guard guard(m_lock);
     std::erase_if(m_entries, [&](const Entry& entry) { return entry.devicePath == devicePath; });
 }
 
-void ResolutionCache::Clear()
-{
+void ResolutionCache::Clear() {
     std::lock_guard guard(m_lock);
     m_entries.clear();
     ++m_generation;

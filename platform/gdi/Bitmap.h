@@ -67,8 +67,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, LPCV
 // A DIB section: *bits receives the pixel memory (rows padded to 4 bytes, bottom first unless
 // biHeight is negative), owned by the bitmap. Only DIB_RGB_COLORS and BI_RGB (or BI_BITFIELDS
 // with 16 and 32 bits, read as 5-6-5 and 8-8-8) are supported; section and offset must be 0.
-HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
-                         DWORD offset);
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 
 // The colour table of the DIB section selected into dc (1, 4 and 8 bits). Return entries done.
 UINT SetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors);

@@ -21,58 +21,59 @@ Blitter::Source SourceOf(DeviceContext* dc) {
     return source;
 }
 
-BOOL Stretch(HDC destinationHandle, int x, int y, int width, int height, HDC sourceHandle, int sourceX,
-             int sourceY, int sourceWidth, int sourceHeight, DWORD rop, const std::uint32_t* key) {
+BOOL Stretch(HDC destinationHandle, int x, int y, int width, int height, HDC sourceHandle, int sourceX, int sourceY,
+             int sourceWidth, int sourceHeight, DWORD rop, const std::uint32_t* key) {
     DeviceContext* destination = FindHandle<DeviceContext>(destinationHandle);
-    if (destination == nullptr) return FALSE;
+    if (destination == nullptr)
+        return FALSE;
     const bool needsSource = RopUsesSource(rop) || key != nullptr;
     DeviceContext* source = needsSource ? FindHandle<DeviceContext>(sourceHandle) : nullptr;
-    if (needsSource && source == nullptr) return FALSE;
+    if (needsSource && source == nullptr)
+        return FALSE;
     Blitter::Source view;
-    if (needsSource) view = SourceOf(source);
-    return Blitter::Blit(*destination, x, y, width, height, needsSource ? &view : nullptr, sourceX,
-                         sourceY, sourceWidth, sourceHeight, RopIndex(rop), key)
+    if (needsSource)
+        view = SourceOf(source);
+    return Blitter::Blit(*destination, x, y, width, height, needsSource ? &view : nullptr, sourceX, sourceY,
+                         sourceWidth, sourceHeight, RopIndex(rop), key)
                ? TRUE
                : FALSE;
 }
 
 }  // namespace
 
-BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-            int sourceY, DWORD rop) {
+BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop) {
     GdiLockGuard guard(GdiLock());
     return Stretch(destination, x, y, width, height, source, sourceX, sourceY, width, height, rop, nullptr);
 }
 
-BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-                int sourceY, int sourceWidth, int sourceHeight, DWORD rop) {
+BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD rop) {
     GdiLockGuard guard(GdiLock());
-    return Stretch(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, rop,
-                   nullptr);
+    return Stretch(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, rop, nullptr);
 }
 
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
     GdiLockGuard guard(GdiLock());
-    if (RopUsesSource(rop)) return FALSE;
+    if (RopUsesSource(rop))
+        return FALSE;
     return Stretch(dc, x, y, width, height, nullptr, 0, 0, width, height, rop, nullptr);
 }
 
-BOOL TransparentImage(HDC destination, int x, int y, int width, int height, HDC source,
-                      int sourceX, int sourceY, int sourceWidth, int sourceHeight,
-                      COLORREF transparent) {
+BOOL TransparentImage(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                      int sourceWidth, int sourceHeight, COLORREF transparent) {
     GdiLockGuard guard(GdiLock());
     const std::uint32_t key = PixelFromColor(transparent);
     return Stretch(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, SRCCOPY,
                    &key);
 }
 
-BOOL TransparentImage(HDC destinationHandle, int x, int y, int width, int height, HBITMAP source,
-                      int sourceX, int sourceY, int sourceWidth, int sourceHeight,
-                      COLORREF transparent) {
+BOOL TransparentImage(HDC destinationHandle, int x, int y, int width, int height, HBITMAP source, int sourceX,
+                      int sourceY, int sourceWidth, int sourceHeight, COLORREF transparent) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* destination = FindHandle<DeviceContext>(destinationHandle);
     const GdiBitmap* bitmap = FindHandle<GdiBitmap>(source);
-    if (destination == nullptr || bitmap == nullptr) return FALSE;
+    if (destination == nullptr || bitmap == nullptr)
+        return FALSE;
     Blitter::Source view;
     view.pixels = &bitmap->Pixels();
     view.takesDcColors = bitmap->TakesDcColors();
@@ -83,10 +84,10 @@ BOOL TransparentImage(HDC destinationHandle, int x, int y, int width, int height
                : FALSE;
 }
 
-BOOL TransparentBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-                    int sourceY, int sourceWidth, int sourceHeight, UINT transparent) {
-    return TransparentImage(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth,
-                            sourceHeight, static_cast<COLORREF>(transparent));
+BOOL TransparentBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                    int sourceWidth, int sourceHeight, UINT transparent) {
+    return TransparentImage(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight,
+                            static_cast<COLORREF>(transparent));
 }
 
 }  // namespace wce

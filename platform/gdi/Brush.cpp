@@ -19,19 +19,22 @@ HBRUSH CreateSolidBrush(COLORREF color) {
 HBRUSH CreatePatternBrush(HBITMAP bitmap) {
     GdiLockGuard guard(GdiLock());
     const GdiBitmap* source = FindHandle<GdiBitmap>(bitmap);
-    if (source == nullptr) return nullptr;
+    if (source == nullptr)
+        return nullptr;
     auto brush = std::make_unique<GdiBrush>(GdiBrush::Kind::Pattern);
     brush->Pattern().CopyFrom(source->Pixels());
     return AddHandle<HBRUSH>(std::move(brush));
 }
 
 HBRUSH CreateDIBPatternBrushPt(LPCVOID packedDib, UINT usage) {
-    if (packedDib == nullptr || usage != DIB_RGB_COLORS) return nullptr;
+    if (packedDib == nullptr || usage != DIB_RGB_COLORS)
+        return nullptr;
     const auto* info = static_cast<const BITMAPINFO*>(packedDib);
     const BITMAPINFOHEADER& header = info->bmiHeader;
     void* bits = nullptr;
     HBITMAP dib = CreateDIBSection(nullptr, info, usage, &bits, nullptr, 0);
-    if (dib == nullptr) return nullptr;
+    if (dib == nullptr)
+        return nullptr;
     DWORD tableBytes = 0;
     if (header.biBitCount <= 8)
         tableBytes = (header.biClrUsed ? header.biClrUsed : (1u << header.biBitCount)) * sizeof(RGBQUAD);
@@ -49,8 +52,10 @@ HBRUSH CreateDIBPatternBrushPt(LPCVOID packedDib, UINT usage) {
 BOOL SetBrushOrgEx(HDC handle, int x, int y, POINT* previous) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
-    if (previous != nullptr) *previous = dc->State().brushOrigin;
+    if (dc == nullptr)
+        return FALSE;
+    if (previous != nullptr)
+        *previous = dc->State().brushOrigin;
     dc->State().brushOrigin = POINT{x, y};
     return TRUE;
 }
@@ -58,7 +63,8 @@ BOOL SetBrushOrgEx(HDC handle, int x, int y, POINT* previous) {
 BOOL GetBrushOrgEx(HDC handle, POINT* origin) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || origin == nullptr) return FALSE;
+    if (dc == nullptr || origin == nullptr)
+        return FALSE;
     *origin = dc->State().brushOrigin;
     return TRUE;
 }

@@ -17,7 +17,8 @@ constexpr int kPixelsPerInch = 96;
 constexpr int kMillimetresPerInchTimes10 = 254;
 
 int TypeOfRects(const std::vector<RECT>& rects) {
-    if (rects.empty()) return NULLREGION;
+    if (rects.empty())
+        return NULLREGION;
     return rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
@@ -30,7 +31,8 @@ RECT DeviceRect(const DeviceContext* dc, int left, int top, int right, int botto
 // area anyway, whatever bitmap is selected later).
 constexpr LONG kEverywhere = 0x3FFFFFFF;
 PixelRegion CurrentClip(const DeviceContext* dc) {
-    if (dc->State().clip) return *dc->State().clip;
+    if (dc->State().clip)
+        return *dc->State().clip;
     return PixelRegion(RECT{-kEverywhere, -kEverywhere, kEverywhere, kEverywhere});
 }
 
@@ -39,7 +41,8 @@ PixelRegion CurrentClip(const DeviceContext* dc) {
 HDC CreateCompatibleDC(HDC handle) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (handle != nullptr && dc == nullptr) return nullptr;
+    if (handle != nullptr && dc == nullptr)
+        return nullptr;
     return AddHandle<HDC>(std::make_unique<DeviceContext>());
 }
 
@@ -58,7 +61,8 @@ BOOL RestoreDC(HDC handle, int savedLevel) {
 COLORREF SetTextColor(HDC handle, COLORREF color) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return CLR_INVALID;
+    if (dc == nullptr)
+        return CLR_INVALID;
     const COLORREF previous = dc->State().textColor;
     dc->State().textColor = color & 0xFFFFFF;
     return previous;
@@ -73,7 +77,8 @@ COLORREF GetTextColor(HDC handle) {
 COLORREF SetBkColor(HDC handle, COLORREF color) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return CLR_INVALID;
+    if (dc == nullptr)
+        return CLR_INVALID;
     const COLORREF previous = dc->State().bkColor;
     dc->State().bkColor = color & 0xFFFFFF;
     return previous;
@@ -88,7 +93,8 @@ COLORREF GetBkColor(HDC handle) {
 int SetBkMode(HDC handle, int mode) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE))
+        return 0;
     const int previous = dc->State().bkMode;
     dc->State().bkMode = mode;
     return previous;
@@ -103,7 +109,8 @@ int GetBkMode(HDC handle) {
 int SetROP2(HDC handle, int mode) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || mode < R2_BLACK || mode > R2_WHITE) return 0;
+    if (dc == nullptr || mode < R2_BLACK || mode > R2_WHITE)
+        return 0;
     const int previous = dc->State().rop2;
     dc->State().rop2 = mode;
     return previous;
@@ -118,8 +125,10 @@ int GetROP2(HDC handle) {
 BOOL SetViewportOrgEx(HDC handle, int x, int y, POINT* previous) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
-    if (previous != nullptr) *previous = dc->State().viewportOrigin;
+    if (dc == nullptr)
+        return FALSE;
+    if (previous != nullptr)
+        *previous = dc->State().viewportOrigin;
     dc->State().viewportOrigin = POINT{x, y};
     return TRUE;
 }
@@ -127,7 +136,8 @@ BOOL SetViewportOrgEx(HDC handle, int x, int y, POINT* previous) {
 BOOL GetViewportOrgEx(HDC handle, POINT* origin) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || origin == nullptr) return FALSE;
+    if (dc == nullptr || origin == nullptr)
+        return FALSE;
     *origin = dc->State().viewportOrigin;
     return TRUE;
 }
@@ -135,9 +145,11 @@ BOOL GetViewportOrgEx(HDC handle, POINT* origin) {
 BOOL OffsetViewportOrgEx(HDC handle, int dx, int dy, POINT* previous) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
+    if (dc == nullptr)
+        return FALSE;
     POINT& origin = dc->State().viewportOrigin;
-    if (previous != nullptr) *previous = origin;
+    if (previous != nullptr)
+        *previous = origin;
     origin.x += dx;
     origin.y += dy;
     return TRUE;
@@ -146,7 +158,8 @@ BOOL OffsetViewportOrgEx(HDC handle, int dx, int dy, POINT* previous) {
 int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return ERROR;
+    if (dc == nullptr)
+        return ERROR;
     PixelRegion clip = CurrentClip(dc);
     clip.IntersectWith(DeviceRect(dc, left, top, right, bottom));
     dc->SetClip(std::move(clip));
@@ -156,7 +169,8 @@ int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
 int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return ERROR;
+    if (dc == nullptr)
+        return ERROR;
     PixelRegion clip = CurrentClip(dc);
     clip.Subtract(DeviceRect(dc, left, top, right, bottom));
     dc->SetClip(std::move(clip));
@@ -166,12 +180,14 @@ int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
 int SelectClipRgn(HDC handle, HRGN region) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return ERROR;
+    if (dc == nullptr)
+        return ERROR;
     if (region == nullptr) {
         dc->SetClip(std::nullopt);
     } else {
         const GdiRegion* source = FindHandle<GdiRegion>(region);
-        if (source == nullptr) return ERROR;
+        if (source == nullptr)
+            return ERROR;
         dc->SetClip(source->Region());
     }
     return TypeOfRects(dc->ClipRects());
@@ -180,10 +196,12 @@ int SelectClipRgn(HDC handle, HRGN region) {
 int GetClipBox(HDC handle, RECT* box) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || box == nullptr) return ERROR;
+    if (dc == nullptr || box == nullptr)
+        return ERROR;
     const std::vector<RECT>& rects = dc->ClipRects();
     RECT bounds{0, 0, 0, 0};
-    for (const RECT& r : rects) UnionRect(&bounds, &bounds, &r);
+    for (const RECT& r : rects)
+        UnionRect(&bounds, &bounds, &r);
     const POINT origin = dc->State().viewportOrigin;
     OffsetRect(&bounds, -origin.x, -origin.y);
     *box = bounds;
@@ -194,8 +212,10 @@ int GetClipRgn(HDC handle, HRGN region) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
     GdiRegion* target = FindHandle<GdiRegion>(region);
-    if (dc == nullptr || target == nullptr) return -1;
-    if (!dc->State().clip) return 0;
+    if (dc == nullptr || target == nullptr)
+        return -1;
+    if (!dc->State().clip)
+        return 0;
     target->Region() = *dc->State().clip;
     return 1;
 }
@@ -203,21 +223,25 @@ int GetClipRgn(HDC handle, HRGN region) {
 BOOL PtVisible(HDC handle, int x, int y) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
+    if (dc == nullptr)
+        return FALSE;
     const POINT p = dc->ToDevice(x, y);
     for (const RECT& r : dc->ClipRects())
-        if (PtInRect(&r, p)) return TRUE;
+        if (PtInRect(&r, p))
+            return TRUE;
     return FALSE;
 }
 
 BOOL RectVisible(HDC handle, const RECT* rect) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || rect == nullptr) return FALSE;
+    if (dc == nullptr || rect == nullptr)
+        return FALSE;
     const RECT device = DeviceRect(dc, rect->left, rect->top, rect->right, rect->bottom);
     for (const RECT& r : dc->ClipRects()) {
         RECT overlap;
-        if (IntersectRect(&overlap, &r, &device)) return TRUE;
+        if (IntersectRect(&overlap, &r, &device))
+            return TRUE;
     }
     return FALSE;
 }
@@ -225,25 +249,37 @@ BOOL RectVisible(HDC handle, const RECT* rect) {
 int GetDeviceCaps(HDC handle, int index) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (handle != nullptr && dc == nullptr) return 0;
+    if (handle != nullptr && dc == nullptr)
+        return 0;
     int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN), bits = 32;
     if (dc != nullptr && dc->IsMemory()) {
         const PixelBuffer& pixels = dc->State().bitmap->Pixels();
         bits = pixels.BitsPerPixel();
     }
     switch (index) {
-        case TECHNOLOGY: return DT_RASDISPLAY;
-        case HORZSIZE: return width * kMillimetresPerInchTimes10 / (kPixelsPerInch * 10);
-        case VERTSIZE: return height * kMillimetresPerInchTimes10 / (kPixelsPerInch * 10);
-        case HORZRES: return width;
-        case VERTRES: return height;
-        case BITSPIXEL: return bits;
-        case PLANES: return 1;
-        case NUMCOLORS: return -1;
-        case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT;
+        case TECHNOLOGY:
+            return DT_RASDISPLAY;
+        case HORZSIZE:
+            return width * kMillimetresPerInchTimes10 / (kPixelsPerInch * 10);
+        case VERTSIZE:
+            return height * kMillimetresPerInchTimes10 / (kPixelsPerInch * 10);
+        case HORZRES:
+            return width;
+        case VERTRES:
+            return height;
+        case BITSPIXEL:
+            return bits;
+        case PLANES:
+            return 1;
+        case NUMCOLORS:
+            return -1;
+        case RASTERCAPS:
+            return RC_BITBLT | RC_STRETCHBLT;
         case LOGPIXELSX:
-        case LOGPIXELSY: return kPixelsPerInch;
-        default: return 0;
+        case LOGPIXELSY:
+            return kPixelsPerInch;
+        default:
+            return 0;
     }
 }
 

@@ -38,7 +38,8 @@ RECT Normalized(DeviceContext* dc, int left, int top, int right, int bottom) {
 
 std::vector<Span> RectSpans(const RECT& rect) {
     std::vector<Span> spans;
-    for (int y = rect.top; y < rect.bottom; ++y) spans.push_back(Span{y, static_cast<int>(rect.left), static_cast<int>(rect.right)});
+    for (int y = rect.top; y < rect.bottom; ++y)
+        spans.push_back(Span{y, static_cast<int>(rect.left), static_cast<int>(rect.right)});
     return spans;
 }
 
@@ -51,7 +52,9 @@ void PaintWithBrush(DeviceContext* dc, GdiBrush* brush, const std::vector<Span>&
     state.brush = selected;
 }
 
-bool HasPen(DeviceContext* dc) { return dc->State().pen != nullptr && dc->State().pen->Style() != PS_NULL; }
+bool HasPen(DeviceContext* dc) {
+    return dc->State().pen != nullptr && dc->State().pen->Style() != PS_NULL;
+}
 
 bool HasBrush(DeviceContext* dc) {
     return dc->State().brush != nullptr && dc->State().brush->GetKind() != GdiBrush::Kind::Null;
@@ -63,7 +66,8 @@ void PaintPen(DeviceContext* dc, const std::vector<Span>& spans) {
 }
 
 void PaintBrush(DeviceContext* dc, const std::vector<Span>& spans) {
-    if (!HasBrush(dc)) return;
+    if (!HasBrush(dc))
+        return;
     Blitter::PaintSpans(*dc, spans.data(), spans.size(), nullptr, ShapeRasterizer::TernaryOfRop2(dc->State().rop2));
 }
 
@@ -77,14 +81,15 @@ void PaintShape(DeviceContext* dc, RECT rect, int cornerWidth, int cornerHeight)
         return;
     }
     std::vector<Span> outline, inside;
-    ShapeRasterizer::SplitOutline(ShapeRasterizer::RoundRect(rect, cornerWidth, cornerHeight),
-                                  dc->State().pen->Width(), outline, inside);
+    ShapeRasterizer::SplitOutline(ShapeRasterizer::RoundRect(rect, cornerWidth, cornerHeight), dc->State().pen->Width(),
+                                  outline, inside);
     PaintBrush(dc, inside);
     PaintPen(dc, outline);
 }
 
 void DrawPenPath(DeviceContext* dc, const POINT* points, int count, bool close) {
-    if (!HasPen(dc) || count < 2) return;
+    if (!HasPen(dc) || count < 2)
+        return;
     const GdiPen& pen = *dc->State().pen;
     std::vector<POINT> pixels;
     int phase = 0;
@@ -99,7 +104,8 @@ void DrawPenPath(DeviceContext* dc, const POINT* points, int count, bool close) 
 
 bool InClip(DeviceContext* dc, POINT device) {
     for (const RECT& r : dc->ClipRects())
-        if (PtInRect(&r, device)) return true;
+        if (PtInRect(&r, device))
+            return true;
     return false;
 }
 
@@ -108,9 +114,11 @@ bool InClip(DeviceContext* dc, POINT device) {
 int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || rect == nullptr) return 0;
+    if (dc == nullptr || rect == nullptr)
+        return 0;
     GdiBrush* fill = BrushOf(brush);
-    if (fill == nullptr) return 0;
+    if (fill == nullptr)
+        return 0;
     const POINT a = dc->ToDevice(rect->left, rect->top), b = dc->ToDevice(rect->right, rect->bottom);
     PaintWithBrush(dc, fill, RectSpans(RECT{a.x, a.y, b.x, b.y}), RopIndex(PATCOPY));
     return 1;
@@ -119,11 +127,14 @@ int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
 int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || rect == nullptr) return 0;
+    if (dc == nullptr || rect == nullptr)
+        return 0;
     GdiBrush* fill = BrushOf(brush);
-    if (fill == nullptr) return 0;
+    if (fill == nullptr)
+        return 0;
     const POINT a = dc->ToDevice(rect->left, rect->top), b = dc->ToDevice(rect->right, rect->bottom);
-    if (a.x >= b.x || a.y >= b.y) return 1;
+    if (a.x >= b.x || a.y >= b.y)
+        return 1;
     std::vector<Span> outline, inside;
     ShapeRasterizer::SplitOutline(RectSpans(RECT{a.x, a.y, b.x, b.y}), 1, outline, inside);
     PaintWithBrush(dc, fill, outline, RopIndex(PATCOPY));
@@ -133,7 +144,8 @@ int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
 BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
+    if (dc == nullptr)
+        return FALSE;
     PaintShape(dc, Normalized(dc, left, top, right, bottom), 0, 0);
     return TRUE;
 }
@@ -141,7 +153,8 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
 BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
+    if (dc == nullptr)
+        return FALSE;
     PaintShape(dc, Normalized(dc, left, top, right, bottom), cornerWidth, cornerHeight);
     return TRUE;
 }
@@ -149,7 +162,8 @@ BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int cornerW
 BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
+    if (dc == nullptr)
+        return FALSE;
     const RECT rect = Normalized(dc, left, top, right, bottom);
     PaintShape(dc, rect, rect.right - rect.left, rect.bottom - rect.top);
     return TRUE;
@@ -158,9 +172,11 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
 BOOL Polygon(HDC handle, const POINT* points, int count) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || points == nullptr || count < 2) return FALSE;
+    if (dc == nullptr || points == nullptr || count < 2)
+        return FALSE;
     std::vector<POINT> device(points, points + count);
-    for (POINT& p : device) p = dc->ToDevice(p.x, p.y);
+    for (POINT& p : device)
+        p = dc->ToDevice(p.x, p.y);
     PaintBrush(dc, ShapeRasterizer::Polygon(device.data(), count));
     DrawPenPath(dc, points, count, true);
     return TRUE;
@@ -169,8 +185,10 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
 BOOL MoveToEx(HDC handle, int x, int y, POINT* previous) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
-    if (previous != nullptr) *previous = dc->State().position;
+    if (dc == nullptr)
+        return FALSE;
+    if (previous != nullptr)
+        *previous = dc->State().position;
     dc->State().position = POINT{x, y};
     return TRUE;
 }
@@ -178,7 +196,8 @@ BOOL MoveToEx(HDC handle, int x, int y, POINT* previous) {
 BOOL LineTo(HDC handle, int x, int y) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
+    if (dc == nullptr)
+        return FALSE;
     const POINT path[2] = {dc->State().position, POINT{x, y}};
     DrawPenPath(dc, path, 2, false);
     dc->State().position = POINT{x, y};
@@ -188,7 +207,8 @@ BOOL LineTo(HDC handle, int x, int y) {
 BOOL Polyline(HDC handle, const POINT* points, int count) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || points == nullptr || count < 2) return FALSE;
+    if (dc == nullptr || points == nullptr || count < 2)
+        return FALSE;
     DrawPenPath(dc, points, count, false);
     return TRUE;
 }
@@ -196,9 +216,11 @@ BOOL Polyline(HDC handle, const POINT* points, int count) {
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return CLR_INVALID;
+    if (dc == nullptr)
+        return CLR_INVALID;
     const POINT device = dc->ToDevice(x, y);
-    if (!InClip(dc, device)) return CLR_INVALID;
+    if (!InClip(dc, device))
+        return CLR_INVALID;
     PixelBuffer* target = dc->Target();
     const POINT offset = dc->TargetOffset();
     const std::uint32_t stored = target->Quantize(PixelFromColor(color));
@@ -209,9 +231,11 @@ COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
 COLORREF GetPixel(HDC handle, int x, int y) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return CLR_INVALID;
+    if (dc == nullptr)
+        return CLR_INVALID;
     const POINT device = dc->ToDevice(x, y);
-    if (!InClip(dc, device)) return CLR_INVALID;
+    if (!InClip(dc, device))
+        return CLR_INVALID;
     const POINT offset = dc->TargetOffset();
     return ColorFromPixel(dc->Target()->ReadPixel(device.x + offset.x, device.y + offset.y));
 }
@@ -219,16 +243,20 @@ COLORREF GetPixel(HDC handle, int x, int y) {
 BOOL DrawFocusRect(HDC handle, const RECT* rect) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || rect == nullptr) return FALSE;
+    if (dc == nullptr || rect == nullptr)
+        return FALSE;
     const POINT a = dc->ToDevice(rect->left, rect->top), b = dc->ToDevice(rect->right, rect->bottom);
-    if (a.x >= b.x || a.y >= b.y) return TRUE;
+    if (a.x >= b.x || a.y >= b.y)
+        return TRUE;
     std::vector<POINT> dots;
     for (LONG x = a.x; x < b.x; ++x)
         for (LONG y : {a.y, b.y - 1})
-            if (((x + y) & 1) == 0) dots.push_back(POINT{x, y});
+            if (((x + y) & 1) == 0)
+                dots.push_back(POINT{x, y});
     for (LONG y = a.y + 1; y < b.y - 1; ++y)
         for (LONG x : {a.x, b.x - 1})
-            if (((x + y) & 1) == 0) dots.push_back(POINT{x, y});
+            if (((x + y) & 1) == 0)
+                dots.push_back(POINT{x, y});
     const std::vector<Span> spans = ShapeRasterizer::SpansOfPoints(dots);
     Blitter::PaintSpans(*dc, spans.data(), spans.size(), nullptr, RopIndex(DSTINVERT));
     return TRUE;

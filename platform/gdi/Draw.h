@@ -14,8 +14,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 // Corners are quarter ellipses of cornerWidth x cornerHeight.
-BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth,
-               int cornerHeight);
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 // Filled with the alternate (even-odd) rule.
 BOOL Polygon(HDC dc, const POINT* points, int count);

@@ -21,16 +21,19 @@ GdiFont* FontOf(HDC handle) {
 
 HFONT CreateFontIndirect(const LOGFONT* font) {
     GdiLockGuard guard(GdiLock());
-    if (font == nullptr) return nullptr;
+    if (font == nullptr)
+        return nullptr;
     auto made = std::make_unique<GdiFont>(*font);
-    if (!made->HasFace()) return nullptr;
+    if (!made->HasFace())
+        return nullptr;
     return AddHandle<HFONT>(std::move(made));
 }
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
     GdiLockGuard guard(GdiLock());
     GdiFont* font = FontOf(dc);
-    if (font == nullptr || metrics == nullptr) return FALSE;
+    if (font == nullptr || metrics == nullptr)
+        return FALSE;
     *metrics = font->Metrics();
     return TRUE;
 }
@@ -38,7 +41,8 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
 BOOL GetTextExtentPoint32(HDC dc, LPCWSTR text, int count, SIZE* size) {
     GdiLockGuard guard(GdiLock());
     GdiFont* font = FontOf(dc);
-    if (font == nullptr || size == nullptr || count < 0 || (text == nullptr && count > 0)) return FALSE;
+    if (font == nullptr || size == nullptr || count < 0 || (text == nullptr && count > 0))
+        return FALSE;
     const std::u32string decoded = TextRenderer::Decode(text, count);
     *size = SIZE{TextRenderer::Width(*font, decoded), font->Metrics().tmHeight};
     return TRUE;
@@ -51,16 +55,21 @@ BOOL GetTextExtentPoint(HDC dc, LPCWSTR text, int count, SIZE* size) {
 BOOL GetTextExtentExPoint(HDC dc, LPCWSTR text, int count, int maxExtent, int* fit, int* dx, SIZE* size) {
     GdiLockGuard guard(GdiLock());
     GdiFont* font = FontOf(dc);
-    if (font == nullptr || count < 0 || (text == nullptr && count > 0)) return FALSE;
+    if (font == nullptr || count < 0 || (text == nullptr && count > 0))
+        return FALSE;
     const std::u32string decoded = TextRenderer::Decode(text, count);
     int x = 0, fitting = 0;
     for (std::size_t i = 0; i < decoded.size(); ++i) {
         x += font->Advance(decoded[i]);
-        if (dx != nullptr) dx[i] = x;
-        if (x <= maxExtent) fitting = static_cast<int>(i) + 1;
+        if (dx != nullptr)
+            dx[i] = x;
+        if (x <= maxExtent)
+            fitting = static_cast<int>(i) + 1;
     }
-    if (fit != nullptr) *fit = fitting;
-    if (size != nullptr) *size = SIZE{x, font->Metrics().tmHeight};
+    if (fit != nullptr)
+        *fit = fitting;
+    if (size != nullptr)
+        *size = SIZE{x, font->Metrics().tmHeight};
     return TRUE;
 }
 

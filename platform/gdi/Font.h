@@ -91,8 +91,7 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 BOOL GetTextExtentPoint32(HDC dc, LPCWSTR text, int count, SIZE* size);
 BOOL GetTextExtentPoint(HDC dc, LPCWSTR text, int count, SIZE* size);
 // How many characters fit in maxExtent (fit), with the extent after each character (dx).
-BOOL GetTextExtentExPoint(HDC dc, LPCWSTR text, int count, int maxExtent, int* fit, int* dx,
-                          SIZE* size);
+BOOL GetTextExtentExPoint(HDC dc, LPCWSTR text, int count, int maxExtent, int* fit, int* dx, SIZE* size);
 
 // Host side: the font files used, for diagnostics ("" when none was found).
 const char* GetFontFilePath(HFONT font);

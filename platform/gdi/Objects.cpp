@@ -23,8 +23,10 @@ namespace {
 
 template <class Description>
 int Describe(const Description& description, int size, LPVOID buffer) {
-    if (buffer == nullptr) return static_cast<int>(sizeof(Description));
-    if (size < static_cast<int>(sizeof(Description))) return 0;
+    if (buffer == nullptr)
+        return static_cast<int>(sizeof(Description));
+    if (size < static_cast<int>(sizeof(Description)))
+        return 0;
     std::memcpy(buffer, &description, sizeof(Description));
     return static_cast<int>(sizeof(Description));
 }
@@ -45,9 +47,15 @@ int DescribeBitmap(const GdiBitmap& bitmap, int size, LPVOID buffer) {
 int DescribeBrush(const GdiBrush& brush, int size, LPVOID buffer) {
     LOGBRUSH description{};
     switch (brush.GetKind()) {
-        case GdiBrush::Kind::Solid: description.lbStyle = BS_SOLID; break;
-        case GdiBrush::Kind::Null: description.lbStyle = BS_NULL; break;
-        case GdiBrush::Kind::Pattern: description.lbStyle = BS_PATTERN; break;
+        case GdiBrush::Kind::Solid:
+            description.lbStyle = BS_SOLID;
+            break;
+        case GdiBrush::Kind::Null:
+            description.lbStyle = BS_NULL;
+            break;
+        case GdiBrush::Kind::Pattern:
+            description.lbStyle = BS_PATTERN;
+            break;
     }
     description.lbColor = brush.Color();
     return Describe(description, size, buffer);
@@ -71,11 +79,16 @@ HGDIOBJ GetStockObject(int object) {
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return nullptr;
-    if (auto* bitmap = FindHandle<GdiBitmap>(object)) return HandleOf<HGDIOBJ>(dc->SelectBitmap(bitmap));
-    if (auto* brush = FindHandle<GdiBrush>(object)) return HandleOf<HGDIOBJ>(dc->SelectBrush(brush));
-    if (auto* pen = FindHandle<GdiPen>(object)) return HandleOf<HGDIOBJ>(dc->SelectPen(pen));
-    if (auto* font = FindHandle<GdiFont>(object)) return HandleOf<HGDIOBJ>(dc->SelectFont(font));
+    if (dc == nullptr)
+        return nullptr;
+    if (auto* bitmap = FindHandle<GdiBitmap>(object))
+        return HandleOf<HGDIOBJ>(dc->SelectBitmap(bitmap));
+    if (auto* brush = FindHandle<GdiBrush>(object))
+        return HandleOf<HGDIOBJ>(dc->SelectBrush(brush));
+    if (auto* pen = FindHandle<GdiPen>(object))
+        return HandleOf<HGDIOBJ>(dc->SelectPen(pen));
+    if (auto* font = FindHandle<GdiFont>(object))
+        return HandleOf<HGDIOBJ>(dc->SelectFont(font));
     if (FindHandle<GdiRegion>(object) != nullptr) {
         const int type = SelectClipRgn(handle, static_cast<HRGN>(object));
         return reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(type));
@@ -89,7 +102,9 @@ HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
 HBRUSH SelectObject(HDC dc, HBRUSH brush) {
     return static_cast<HBRUSH>(SelectObject(dc, static_cast<HGDIOBJ>(brush)));
 }
-HPEN SelectObject(HDC dc, HPEN pen) { return static_cast<HPEN>(SelectObject(dc, static_cast<HGDIOBJ>(pen))); }
+HPEN SelectObject(HDC dc, HPEN pen) {
+    return static_cast<HPEN>(SelectObject(dc, static_cast<HGDIOBJ>(pen)));
+}
 HFONT SelectObject(HDC dc, HFONT font) {
     return static_cast<HFONT>(SelectObject(dc, static_cast<HGDIOBJ>(font)));
 }
@@ -97,19 +112,26 @@ HFONT SelectObject(HDC dc, HFONT font) {
 BOOL DeleteObject(HGDIOBJ object) {
     GdiLockGuard guard(GdiLock());
     const GdiObject* found = FindGdiObject(object);
-    if (found == nullptr) return FALSE;
-    if (found->IsStock()) return TRUE;
-    if (found->IsSelected()) return FALSE;
+    if (found == nullptr)
+        return FALSE;
+    if (found->IsStock())
+        return TRUE;
+    if (found->IsSelected())
+        return FALSE;
     HandleTable::Instance().Remove(HandleValueOf(object));  // frees the object
     return TRUE;
 }
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
     GdiLockGuard guard(GdiLock());
-    if (auto* bitmap = FindHandle<GdiBitmap>(object)) return DescribeBitmap(*bitmap, size, buffer);
-    if (auto* font = FindHandle<GdiFont>(object)) return Describe(font->LogFont(), size, buffer);
-    if (auto* brush = FindHandle<GdiBrush>(object)) return DescribeBrush(*brush, size, buffer);
-    if (auto* pen = FindHandle<GdiPen>(object)) return DescribePen(*pen, size, buffer);
+    if (auto* bitmap = FindHandle<GdiBitmap>(object))
+        return DescribeBitmap(*bitmap, size, buffer);
+    if (auto* font = FindHandle<GdiFont>(object))
+        return Describe(font->LogFont(), size, buffer);
+    if (auto* brush = FindHandle<GdiBrush>(object))
+        return DescribeBrush(*brush, size, buffer);
+    if (auto* pen = FindHandle<GdiPen>(object))
+        return DescribePen(*pen, size, buffer);
     return 0;
 }
 
@@ -122,14 +144,20 @@ UINT GetObjectType(HGDIOBJ object) {
 HGDIOBJ GetCurrentObject(HDC handle, UINT type) {
     GdiLockGuard guard(GdiLock());
     const DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return nullptr;
+    if (dc == nullptr)
+        return nullptr;
     const DcState& state = dc->State();
     switch (type) {
-        case OBJ_BITMAP: return HandleOf<HGDIOBJ>(state.bitmap);
-        case OBJ_BRUSH: return HandleOf<HGDIOBJ>(state.brush);
-        case OBJ_PEN: return HandleOf<HGDIOBJ>(state.pen);
-        case OBJ_FONT: return HandleOf<HGDIOBJ>(state.font);
-        default: return nullptr;
+        case OBJ_BITMAP:
+            return HandleOf<HGDIOBJ>(state.bitmap);
+        case OBJ_BRUSH:
+            return HandleOf<HGDIOBJ>(state.brush);
+        case OBJ_PEN:
+            return HandleOf<HGDIOBJ>(state.pen);
+        case OBJ_FONT:
+            return HandleOf<HGDIOBJ>(state.font);
+        default:
+            return nullptr;
     }
 }
 

@@ -28,7 +28,9 @@ inline constexpr DWORD BLACKNESS = 0x00000042;    // 0
 inline constexpr DWORD WHITENESS = 0x00FF0062;    // 1
 
 // The truth-table byte of a code.
-constexpr BYTE RopIndex(DWORD rop) { return static_cast<BYTE>((rop >> 16) & 0xFF); }
+constexpr BYTE RopIndex(DWORD rop) {
+    return static_cast<BYTE>((rop >> 16) & 0xFF);
+}
 constexpr bool RopUsesSource(DWORD rop) {
     const BYTE i = RopIndex(rop);
     return ((i >> 2) & 0x33) != (i & 0x33);
@@ -80,4 +82,3 @@ inline constexpr std::array<NamedRop, 15> kNamedRops = {{
 }};
 
 }  // namespace wce
-

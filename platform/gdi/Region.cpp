@@ -19,14 +19,16 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom) {
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect) {
-    if (rect == nullptr) return nullptr;
+    if (rect == nullptr)
+        return nullptr;
     return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
 
 BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
     GdiLockGuard guard(GdiLock());
     PixelRegion* target = Live(region);
-    if (target == nullptr) return FALSE;
+    if (target == nullptr)
+        return FALSE;
     target->SetRect(RECT{left, top, right, bottom});
     return TRUE;
 }
@@ -36,7 +38,8 @@ int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode) {
     PixelRegion* target = Live(destination);
     const PixelRegion* a = Live(first);
     const PixelRegion* b = mode == RGN_COPY ? a : Live(second);
-    if (target == nullptr || a == nullptr || b == nullptr || mode < RGN_AND || mode > RGN_COPY) return ERROR;
+    if (target == nullptr || a == nullptr || b == nullptr || mode < RGN_AND || mode > RGN_COPY)
+        return ERROR;
     target->Combine(*a, *b, mode);
     return target->Type();
 }
@@ -44,7 +47,8 @@ int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode) {
 int OffsetRgn(HRGN region, int dx, int dy) {
     GdiLockGuard guard(GdiLock());
     PixelRegion* target = Live(region);
-    if (target == nullptr) return ERROR;
+    if (target == nullptr)
+        return ERROR;
     target->Offset(dx, dy);
     return target->Type();
 }
@@ -52,7 +56,8 @@ int OffsetRgn(HRGN region, int dx, int dy) {
 int GetRgnBox(HRGN region, RECT* box) {
     GdiLockGuard guard(GdiLock());
     const PixelRegion* target = Live(region);
-    if (target == nullptr || box == nullptr) return ERROR;
+    if (target == nullptr || box == nullptr)
+        return ERROR;
     *box = target->Box();
     return target->Type();
 }

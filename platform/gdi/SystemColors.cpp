@@ -65,7 +65,8 @@ COLORREF GetSysColor(int index) {
 HBRUSH GetSysColorBrush(int index) {
     GdiLockGuard guard(GdiLock());
     const int position = Position(index);
-    if (position < 0) return nullptr;
+    if (position < 0)
+        return nullptr;
     const GdiBrush* brush =
         StockObjects::Instance().SystemColorBrush(position, Scheme()[static_cast<std::size_t>(position)]);
     return HandleOf<HBRUSH>(brush);
@@ -73,10 +74,12 @@ HBRUSH GetSysColorBrush(int index) {
 
 BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors) {
     GdiLockGuard guard(GdiLock());
-    if (count < 0 || (count > 0 && (indexes == nullptr || colors == nullptr))) return FALSE;
+    if (count < 0 || (count > 0 && (indexes == nullptr || colors == nullptr)))
+        return FALSE;
     for (int i = 0; i < count; ++i) {
         const int position = Position(indexes[i]);
-        if (position >= 0) Scheme()[static_cast<std::size_t>(position)] = colors[i] & 0xFFFFFF;
+        if (position >= 0)
+            Scheme()[static_cast<std::size_t>(position)] = colors[i] & 0xFFFFFF;
     }
     return TRUE;
 }

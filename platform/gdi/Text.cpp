@@ -21,16 +21,18 @@ RECT DeviceRect(DeviceContext* dc, const RECT& rect) {
 
 int Sum(const int* values, std::size_t count) {
     int total = 0;
-    for (std::size_t i = 0; i < count; ++i) total += values[i];
+    for (std::size_t i = 0; i < count; ++i)
+        total += values[i];
     return total;
 }
 
 // Draws one run with its top-left at device (x, top), filling its cell in opaque mode.
-void DrawRun(DeviceContext* dc, GdiFont& font, int x, int top, const std::u32string& text, const int* advances, int width,
-             const RECT* limit, const std::vector<std::size_t>& underline) {
+void DrawRun(DeviceContext* dc, GdiFont& font, int x, int top, const std::u32string& text, const int* advances,
+             int width, const RECT* limit, const std::vector<std::size_t>& underline) {
     const DcState& state = dc->State();
     if (state.bkMode == OPAQUE)
-        TextRenderer::Fill(*dc, RECT{x, top, x + width, top + font.Metrics().tmHeight}, PixelFromColor(state.bkColor), limit);
+        TextRenderer::Fill(*dc, RECT{x, top, x + width, top + font.Metrics().tmHeight}, PixelFromColor(state.bkColor),
+                           limit);
     TextRenderer::Draw(*dc, font, x, top + font.Metrics().tmAscent, text, advances, PixelFromColor(state.textColor),
                        limit, underline);
 }
@@ -40,7 +42,8 @@ void DrawRun(DeviceContext* dc, GdiFont& font, int x, int top, const std::u32str
 UINT SetTextAlign(HDC handle, UINT align) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return 0xFFFFFFFF;
+    if (dc == nullptr)
+        return 0xFFFFFFFF;
     const UINT previous = dc->State().textAlign;
     dc->State().textAlign = align;
     return previous;
@@ -56,7 +59,8 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCWST
                 const int* advances) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || (text == nullptr && count > 0)) return FALSE;
+    if (dc == nullptr || (text == nullptr && count > 0))
+        return FALSE;
     GdiFont& font = *dc->State().font;
     DcState& state = dc->State();
     const std::u32string decoded = TextRenderer::Decode(text, static_cast<int>(count));
@@ -69,22 +73,30 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCWST
     const UINT horizontal = state.textAlign & TA_CENTER;
     const UINT vertical = state.textAlign & TA_BASELINE;
     int left = x;
-    if (horizontal == TA_CENTER) left = x - width / 2;
-    else if (horizontal == TA_RIGHT) left = x - width;
+    if (horizontal == TA_CENTER)
+        left = x - width / 2;
+    else if (horizontal == TA_RIGHT)
+        left = x - width;
     int top = y;
-    if (vertical == TA_BASELINE) top = y - font.Metrics().tmAscent;
-    else if (vertical == TA_BOTTOM) top = y - font.Metrics().tmHeight;
+    if (vertical == TA_BASELINE)
+        top = y - font.Metrics().tmAscent;
+    else if (vertical == TA_BOTTOM)
+        top = y - font.Metrics().tmHeight;
 
     RECT limit{};
     const bool hasRect = rect != nullptr;
-    if (hasRect) limit = DeviceRect(dc, *rect);
-    if (hasRect && (options & ETO_OPAQUE)) TextRenderer::Fill(*dc, limit, PixelFromColor(state.bkColor), nullptr);
+    if (hasRect)
+        limit = DeviceRect(dc, *rect);
+    if (hasRect && (options & ETO_OPAQUE))
+        TextRenderer::Fill(*dc, limit, PixelFromColor(state.bkColor), nullptr);
     const POINT device = dc->ToDevice(left, top);
     DrawRun(dc, font, device.x, device.y, decoded, advances, width,
             hasRect && (options & ETO_CLIPPED) ? &limit : nullptr, {});
     if (updatePosition) {
-        if (horizontal == TA_RIGHT) state.position.x = x - width;
-        else if (horizontal != TA_CENTER) state.position.x = x + width;
+        if (horizontal == TA_RIGHT)
+            state.position.x = x - width;
+        else if (horizontal != TA_CENTER)
+            state.position.x = x + width;
     }
     return TRUE;
 }
@@ -93,7 +105,8 @@ BOOL TextOut(HDC dc, int x, int y, LPCWSTR text, int count) {
     if (count < 0) {
         count = 0;
         if (text != nullptr)
-            while (text[count] != 0) ++count;
+            while (text[count] != 0)
+                ++count;
     }
     return ExtTextOut(dc, x, y, 0, nullptr, text, static_cast<UINT>(count), nullptr);
 }
@@ -101,38 +114,46 @@ BOOL TextOut(HDC dc, int x, int y, LPCWSTR text, int count) {
 int DrawText(HDC handle, LPCWSTR text, int count, RECT* rect, UINT format) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || rect == nullptr || (text == nullptr && count != 0)) return 0;
+    if (dc == nullptr || rect == nullptr || (text == nullptr && count != 0))
+        return 0;
     GdiFont& font = *dc->State().font;
     const TEXTMETRIC& metrics = font.Metrics();
     const int lineHeight = metrics.tmHeight + ((format & DT_EXTERNALLEADING) ? metrics.tmExternalLeading : 0);
     const int width = rect->right - rect->left;
-    const std::vector<TextLayout::Line> lines = TextLayout::Format(font, TextRenderer::Decode(text, count), format, width);
+    const std::vector<TextLayout::Line> lines =
+        TextLayout::Format(font, TextRenderer::Decode(text, count), format, width);
     const int height = lineHeight * static_cast<int>(lines.size());
 
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (const TextLayout::Line& line : lines) widest = std::max(widest, line.width);
+        for (const TextLayout::Line& line : lines)
+            widest = std::max(widest, line.width);
         rect->right = rect->left + widest;
         rect->bottom = rect->top + height;
         return height;
     }
     int top = rect->top;
     if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER) top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
-        else if (format & DT_BOTTOM) top = rect->bottom - lineHeight;
+        if (format & DT_VCENTER)
+            top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            top = rect->bottom - lineHeight;
     }
     const RECT limit = DeviceRect(dc, *rect);
     const RECT* clip = (format & DT_NOCLIP) ? nullptr : &limit;
     int y = top;
     for (const TextLayout::Line& line : lines) {
         int x = rect->left;
-        if (format & DT_CENTER) x = rect->left + (width - line.width) / 2;
-        else if (format & DT_RIGHT) x = rect->right - line.width;
+        if (format & DT_CENTER)
+            x = rect->left + (width - line.width) / 2;
+        else if (format & DT_RIGHT)
+            x = rect->right - line.width;
         const POINT device = dc->ToDevice(x, y);
         DrawRun(dc, font, device.x, device.y, line.text, nullptr, line.width, clip, line.underline);
         y += lineHeight;
     }
-    if (format & (DT_VCENTER | DT_BOTTOM)) return top - rect->top + height;
+    if (format & (DT_VCENTER | DT_BOTTOM))
+        return top - rect->top + height;
     return height;
 }
 

@@ -25,8 +25,7 @@ inline constexpr UINT ETO_CLIPPED = 0x0004;
 // ETO_OPAQUE fills rect with the background colour first; ETO_CLIPPED clips to rect. In OPAQUE
 // background mode the text's cell (extent x height) is filled with the background colour.
 // advances (may be null) gives the distance from each character to the next.
-BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
-                const int* advances);
+BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const int* advances);
 BOOL TextOut(HDC dc, int x, int y, LPCWSTR text, int count);
 
 inline constexpr UINT DT_TOP = 0x00000000;

@@ -26,15 +26,13 @@ const HKEY HKEY_LOCAL_MACHINE = reinterpret_cast<HKEY>(static_cast<std::uintptr_
 namespace {
 
 // Open keys; guarded by the store's lock.
-std::set<const RegistryKeyObject*>& OpenKeys()
-{
+std::set<const RegistryKeyObject*>& OpenKeys() {
     static std::set<const RegistryKeyObject*> keys;
     return keys;
 }
 
 // The root and path a handle stands for; false for a handle that is not an open key.
-bool KeyPath(HKEY key, RegistryRoot& root, std::vector<std::u16string>& path)
-{
+bool KeyPath(HKEY key, RegistryRoot& root, std::vector<std::u16string>& path) {
     if (key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE) {
         root = key == HKEY_CURRENT_USER ? RegistryRoot::CurrentUser : RegistryRoot::LocalMachine;
         path.clear();
@@ -49,8 +47,7 @@ bool KeyPath(HKEY key, RegistryRoot& root, std::vector<std::u16string>& path)
 }
 
 // The key behind a handle in the current tree, or nullptr with the error to report.
-RegistryKey* FindKey(HKEY key, LONG& error)
-{
+RegistryKey* FindKey(HKEY key, LONG& error) {
     RegistryRoot root;
     std::vector<std::u16string> path;
     if (!KeyPath(key, root, path)) {
@@ -63,8 +60,7 @@ RegistryKey* FindKey(HKEY key, LONG& error)
 }
 
 // Splits "A\B\C"; a trailing backslash is allowed, empty names elsewhere are not.
-bool SplitSubKey(LPCWSTR subKey, std::vector<std::u16string>& names)
-{
+bool SplitSubKey(LPCWSTR subKey, std::vector<std::u16string>& names) {
     names.clear();
     if (subKey == nullptr || *subKey == 0) {
         return true;
@@ -86,15 +82,13 @@ bool SplitSubKey(LPCWSTR subKey, std::vector<std::u16string>& names)
     return true;
 }
 
-HKEY NewKeyHandle(RegistryRoot root, std::vector<std::u16string> path)
-{
+HKEY NewKeyHandle(RegistryRoot root, std::vector<std::u16string> path) {
     auto* key = new RegistryKeyObject{root, std::move(path)};
     OpenKeys().insert(key);
     return key;
 }
 
-LONG Opened(HKEY key, LPCWSTR subKey, bool create, PHKEY result, LPDWORD disposition)
-{
+LONG Opened(HKEY key, LPCWSTR subKey, bool create, PHKEY result, LPDWORD disposition) {
     if (result == nullptr) {
         return ERROR_INVALID_PARAMETER;
     }
@@ -135,8 +129,7 @@ LONG Opened(HKEY key, LPCWSTR subKey, bool create, PHKEY result, LPDWORD disposi
 }
 
 // Copies data into the caller's room under the device's rules for queries and enumeration.
-LONG DeliverData(const RegistryValue& value, LPDWORD type, LPBYTE data, LPDWORD dataSize)
-{
+LONG DeliverData(const RegistryValue& value, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
     if (type != nullptr) {
         *type = value.type;
     }
@@ -159,8 +152,7 @@ LONG DeliverData(const RegistryValue& value, LPDWORD type, LPBYTE data, LPDWORD 
 }
 
 // Copies a name into room for nameChars characters with the terminator.
-LONG DeliverName(const std::u16string& text, LPWSTR name, LPDWORD nameChars)
-{
+LONG DeliverName(const std::u16string& text, LPWSTR name, LPDWORD nameChars) {
     if (text.size() + 1 > *nameChars) {
         return ERROR_MORE_DATA;
     }
@@ -170,28 +162,24 @@ LONG DeliverName(const std::u16string& text, LPWSTR name, LPDWORD nameChars)
     return ERROR_SUCCESS;
 }
 
-std::u16string_view ValueName(LPCWSTR name)
-{
+std::u16string_view ValueName(LPCWSTR name) {
     return name == nullptr ? std::u16string_view() : std::u16string_view(name, wcslen(name));
 }
 
 }  // namespace
 
-LONG RegOpenKeyEx(HKEY key, LPCWSTR subKey, DWORD /*options*/, REGSAM /*access*/, PHKEY result)
-{
+LONG RegOpenKeyEx(HKEY key, LPCWSTR subKey, DWORD /*options*/, REGSAM /*access*/, PHKEY result) {
     std::lock_guard guard(RegistryStore::Instance().Lock());
     return Opened(key, subKey, false, result, nullptr);
 }
 
 LONG RegCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD /*reserved*/, LPWSTR /*keyClass*/, DWORD /*options*/,
-                    REGSAM /*access*/, void* /*security*/, PHKEY result, LPDWORD disposition)
-{
+                    REGSAM /*access*/, void* /*security*/, PHKEY result, LPDWORD disposition) {
     std::lock_guard guard(RegistryStore::Instance().Lock());
     return Opened(key, subKey, true, result, disposition);
 }
 
-LONG RegCloseKey(HKEY key)
-{
+LONG RegCloseKey(HKEY key) {
     if (key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE) {
         return ERROR_SUCCESS;
     }
@@ -203,8 +191,7 @@ LONG RegCloseKey(HKEY key)
     return ERROR_SUCCESS;
 }
 
-LONG RegQueryValueEx(HKEY key, LPCWSTR valueName, LPDWORD /*reserved*/, LPDWORD type, LPBYTE data, LPDWORD dataSize)
-{
+LONG RegQueryValueEx(HKEY key, LPCWSTR valueName, LPDWORD /*reserved*/, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
     if (data != nullptr && dataSize == nullptr) {
         return ERROR_INVALID_PARAMETER;
     }
@@ -221,8 +208,7 @@ LONG RegQueryValueEx(HKEY key, LPCWSTR valueName, LPDWORD /*reserved*/, LPDWORD 
     return DeliverData(*value, type, data, dataSize);
 }
 
-LONG RegSetValueEx(HKEY key, LPCWSTR valueName, DWORD /*reserved*/, DWORD type, const BYTE* data, DWORD dataSize)
-{
+LONG RegSetValueEx(HKEY key, LPCWSTR valueName, DWORD /*reserved*/, DWORD type, const BYTE* data, DWORD dataSize) {
     if (data == nullptr && dataSize != 0) {
         return ERROR_INVALID_PARAMETER;
     }
@@ -237,8 +223,7 @@ LONG RegSetValueEx(HKEY key, LPCWSTR valueName, DWORD /*reserved*/, DWORD type, 
     return RegistryStore::Instance().Save() ? ERROR_SUCCESS : ERROR_CANTWRITE;
 }
 
-LONG RegDeleteValue(HKEY key, LPCWSTR valueName)
-{
+LONG RegDeleteValue(HKEY key, LPCWSTR valueName) {
     std::lock_guard guard(RegistryStore::Instance().Lock());
     LONG error = ERROR_SUCCESS;
     RegistryKey* found = FindKey(key, error);
@@ -251,8 +236,7 @@ LONG RegDeleteValue(HKEY key, LPCWSTR valueName)
     return RegistryStore::Instance().Save() ? ERROR_SUCCESS : ERROR_CANTWRITE;
 }
 
-LONG RegDeleteKey(HKEY key, LPCWSTR subKey)
-{
+LONG RegDeleteKey(HKEY key, LPCWSTR subKey) {
     std::vector<std::u16string> names;
     if (subKey == nullptr || *subKey == 0) {
         return ERROR_INVALID_PARAMETER;
@@ -277,8 +261,7 @@ LONG RegDeleteKey(HKEY key, LPCWSTR subKey)
 }
 
 LONG RegEnumKeyEx(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD /*reserved*/, LPWSTR keyClass,
-                  LPDWORD classChars, FILETIME* lastWrite)
-{
+                  LPDWORD classChars, FILETIME* lastWrite) {
     if (name == nullptr || nameChars == nullptr) {
         return ERROR_INVALID_PARAMETER;
     }
@@ -304,8 +287,7 @@ LONG RegEnumKeyEx(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD
 }
 
 LONG RegEnumValue(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD /*reserved*/, LPDWORD type,
-                  LPBYTE data, LPDWORD dataSize)
-{
+                  LPBYTE data, LPDWORD dataSize) {
     if (name == nullptr || nameChars == nullptr || (data != nullptr && dataSize == nullptr)) {
         return ERROR_INVALID_PARAMETER;
     }

@@ -8,25 +8,25 @@
 namespace wce {
 namespace {
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // ---- writing ----
 
-void AppendUnitEscape(std::string& out, char16_t unit)
-{
+void AppendUnitEscape(std::string& out, char16_t unit) {
     char escape[8];
     std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(unit));
     out += escape;
 }
 
-std::string Quote(std::u16string_view text)
-{
+std::string Quote(std::u16string_view text) {
     std::string out = "\"";
     for (std::size_t i = 0; i < text.size(); ++i) {
         char16_t c = text[i];
@@ -53,8 +53,7 @@ std::string Quote(std::u16string_view text)
     return out + "\"";
 }
 
-std::string Hex(const std::vector<BYTE>& data)
-{
+std::string Hex(const std::vector<BYTE>& data) {
     static const char* digits = "0123456789abcdef";
     std::string out;
     for (BYTE byte : data) {
@@ -64,14 +63,12 @@ std::string Hex(const std::vector<BYTE>& data)
     return out;
 }
 
-bool IsTerminatedString(const RegistryValue& value)
-{
+bool IsTerminatedString(const RegistryValue& value) {
     std::size_t size = value.data.size();
     return value.type == REG_SZ && size >= 2 && size % 2 == 0 && value.data[size - 1] == 0 && value.data[size - 2] == 0;
 }
 
-std::string ValueLine(const RegistryValue& value)
-{
+std::string ValueLine(const RegistryValue& value) {
     std::string line(kValueWord);
     line += ' ';
     line += Quote(value.name);
@@ -110,8 +107,7 @@ std::string ValueLine(const RegistryValue& value)
     return line;
 }
 
-void WriteKey(const RegistryKey& key, const std::string& path, bool isRoot, std::string& out)
-{
+void WriteKey(const RegistryKey& key, const std::string& path, bool isRoot, std::string& out) {
     if (!isRoot || !key.Values().empty()) {
         out += std::string(kKeyWord) + " \"" + path + "\"\n";
         for (const RegistryValue& value : key.Values()) {
@@ -131,15 +127,13 @@ class LineScanner {
 public:
     explicit LineScanner(std::string_view line) : m_rest(line) {}
 
-    bool AtEnd()
-    {
+    bool AtEnd() {
         SkipSpaces();
         return m_rest.empty();
     }
 
     // A run of letters, digits and "x".
-    bool Word(std::string_view& word)
-    {
+    bool Word(std::string_view& word) {
         SkipSpaces();
         std::size_t length = 0;
         while (length < m_rest.size() && m_rest[length] != ' ' && m_rest[length] != '\t' && m_rest[length] != '"') {
@@ -153,8 +147,7 @@ public:
         return true;
     }
 
-    bool Quoted(std::u16string& text)
-    {
+    bool Quoted(std::u16string& text) {
         SkipSpaces();
         if (m_rest.empty() || m_rest[0] != '"') {
             return false;
@@ -174,29 +167,39 @@ public:
             char escape = m_rest[1];
             m_rest.remove_prefix(2);
             switch (escape) {
-            case '\\': text += u'\\'; break;
-            case '"': text += u'"'; break;
-            case 'n': text += u'\n'; break;
-            case 'r': text += u'\r'; break;
-            case 't': text += u'\t'; break;
-            case 'u': {
-                if (m_rest.size() < 4) {
-                    return false;
-                }
-                int unit = 0;
-                for (int k = 0; k < 4; ++k) {
-                    int digit = HexDigit(m_rest[static_cast<std::size_t>(k)]);
-                    if (digit < 0) {
+                case '\\':
+                    text += u'\\';
+                    break;
+                case '"':
+                    text += u'"';
+                    break;
+                case 'n':
+                    text += u'\n';
+                    break;
+                case 'r':
+                    text += u'\r';
+                    break;
+                case 't':
+                    text += u'\t';
+                    break;
+                case 'u': {
+                    if (m_rest.size() < 4) {
                         return false;
                     }
-                    unit = unit * 16 + digit;
+                    int unit = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        int digit = HexDigit(m_rest[static_cast<std::size_t>(k)]);
+                        if (digit < 0) {
+                            return false;
+                        }
+                        unit = unit * 16 + digit;
+                    }
+                    m_rest.remove_prefix(4);
+                    text += static_cast<char16_t>(unit);
+                    break;
                 }
-                m_rest.remove_prefix(4);
-                text += static_cast<char16_t>(unit);
-                break;
-            }
-            default:
-                return false;
+                default:
+                    return false;
             }
         }
         if (m_rest.empty() || !Flush(plain, text)) {
@@ -207,15 +210,13 @@ public:
     }
 
 private:
-    void SkipSpaces()
-    {
+    void SkipSpaces() {
         while (!m_rest.empty() && (m_rest[0] == ' ' || m_rest[0] == '\t')) {
             m_rest.remove_prefix(1);
         }
     }
 
-    static bool Flush(std::string& plain, std::u16string& text)
-    {
+    static bool Flush(std::string& plain, std::u16string& text) {
         bool valid = true;
         text += FromUtf8(plain, &valid);
         plain.clear();
@@ -225,8 +226,7 @@ private:
     std::string_view m_rest;
 };
 
-bool ParseHex(std::string_view digits, std::vector<BYTE>& data)
-{
+bool ParseHex(std::string_view digits, std::vector<BYTE>& data) {
     if (digits.size() % 2 != 0) {
         return false;
     }
@@ -242,8 +242,7 @@ bool ParseHex(std::string_view digits, std::vector<BYTE>& data)
     return true;
 }
 
-bool ParseNumber(std::string_view text, int base, std::uint64_t limit, std::uint64_t& number)
-{
+bool ParseNumber(std::string_view text, int base, std::uint64_t limit, std::uint64_t& number) {
     if (text.empty()) {
         return false;
     }
@@ -262,8 +261,7 @@ bool ParseNumber(std::string_view text, int base, std::uint64_t limit, std::uint
 }
 
 // The key a key line names, made with its parents; nullptr when the line cannot be read.
-RegistryKey* ReadKeyLine(LineScanner& scanner, RegistryTree& tree, const char*& reason)
-{
+RegistryKey* ReadKeyLine(LineScanner& scanner, RegistryTree& tree, const char*& reason) {
     std::u16string path;
     if (!scanner.Quoted(path) || !scanner.AtEnd()) {
         reason = "unreadable key line";
@@ -298,8 +296,7 @@ RegistryKey* ReadKeyLine(LineScanner& scanner, RegistryTree& tree, const char*& 
     return key;
 }
 
-bool ReadValueLine(LineScanner& scanner, RegistryKey& key, const char*& reason)
-{
+bool ReadValueLine(LineScanner& scanner, RegistryKey& key, const char*& reason) {
     std::u16string name;
     std::string_view kind;
     reason = "unreadable value line";
@@ -356,8 +353,7 @@ bool ReadValueLine(LineScanner& scanner, RegistryKey& key, const char*& reason)
 
 }  // namespace
 
-std::vector<RegistryDamage> ReadRegistryText(std::string_view text, RegistryTree& tree)
-{
+std::vector<RegistryDamage> ReadRegistryText(std::string_view text, RegistryTree& tree) {
     std::vector<RegistryDamage> damage;
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // left by some editors
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
@@ -391,7 +387,8 @@ std::vector<RegistryDamage> ReadRegistryText(std::string_view text, RegistryTree
             }
         } else if (word == kValueWord) {
             if (current == nullptr) {
-                damage.push_back({lineNumber, currentUnreadable ? "value of an unreadable key" : "value before any key"});
+                damage.push_back(
+                    {lineNumber, currentUnreadable ? "value of an unreadable key" : "value before any key"});
             } else if (!ReadValueLine(scanner, *current, reason)) {
                 damage.push_back({lineNumber, reason});
             }
@@ -402,8 +399,7 @@ std::vector<RegistryDamage> ReadRegistryText(std::string_view text, RegistryTree
     return damage;
 }
 
-std::string WriteRegistryText(const RegistryTree& tree)
-{
+std::string WriteRegistryText(const RegistryTree& tree) {
     std::string out = std::string(kRegistryHeader) + "\n";
     for (const RegistryKey* root : {&tree.currentUser, &tree.localMachine}) {
         std::string name = Quote(root->Name());

@@ -18,8 +18,7 @@ namespace {
 
 constexpr std::size_t kMaxDamageReports = 20;
 
-std::optional<FileVersion> CurrentVersion(const std::string& path)
-{
+std::optional<FileVersion> CurrentVersion(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         return std::nullopt;
@@ -27,8 +26,7 @@ std::optional<FileVersion> CurrentVersion(const std::string& path)
     return FileVersionOf(info);
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
+bool WriteAll(int fd, const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
         ssize_t put = write(fd, text.data() + written, text.size() - written);
@@ -44,8 +42,7 @@ bool WriteAll(int fd, const std::string& text)
 }
 
 // Writes text to path through a temporary file in the same folder.
-bool ReplaceAtomically(const std::string& path, const std::string& text)
-{
+bool ReplaceAtomically(const std::string& path, const std::string& text) {
     std::string temporary = path + ".tmp." + std::to_string(getpid());
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -66,26 +63,22 @@ bool ReplaceAtomically(const std::string& path, const std::string& text)
     return true;
 }
 
-void Report(const std::string& text)
-{
+void Report(const std::string& text) {
     OutputDebugString(text.c_str());
 }
 
 }  // namespace
 
-RegistryStore& RegistryStore::Instance()
-{
+RegistryStore& RegistryStore::Instance() {
     static RegistryStore store;
     return store;
 }
 
-std::string RegistryStore::FilePath() const
-{
+std::string RegistryStore::FilePath() const {
     return (device::Root() / kRegistryFileName).string();
 }
 
-RegistryTree& RegistryStore::Tree()
-{
+RegistryTree& RegistryStore::Tree() {
     std::string path = FilePath();
     if (!m_loaded || path != m_path || CurrentVersion(path) != m_version) {
         Load(path);
@@ -93,8 +86,7 @@ RegistryTree& RegistryStore::Tree()
     return m_tree;
 }
 
-void RegistryStore::Load(const std::string& path)
-{
+void RegistryStore::Load(const std::string& path) {
     m_tree = RegistryTree();
     m_path = path;
     m_loaded = true;
@@ -118,13 +110,11 @@ void RegistryStore::Load(const std::string& path)
         Report("Registry: " + path + " line " + std::to_string(damage[i].line) + ": " + damage[i].reason +
                ", skipped\n");
     }
-    Report("Registry: " + std::to_string(damage.size()) + " damaged line(s) in " + path +
-           "; the rest was read\n");
+    Report("Registry: " + std::to_string(damage.size()) + " damaged line(s) in " + path + "; the rest was read\n");
     KeepDamagedCopy(path, text);
 }
 
-void RegistryStore::KeepDamagedCopy(const std::string& path, const std::string& text)
-{
+void RegistryStore::KeepDamagedCopy(const std::string& path, const std::string& text) {
     // The next change rewrites the file without the damaged lines; keep them for a person to see.
     std::string copy = path + ".damaged";
     if (ReplaceAtomically(copy, text)) {
@@ -132,8 +122,7 @@ void RegistryStore::KeepDamagedCopy(const std::string& path, const std::string& 
     }
 }
 
-bool RegistryStore::Save()
-{
+bool RegistryStore::Save() {
     if (!ReplaceAtomically(m_path, WriteRegistryText(m_tree))) {
         Report("Registry: cannot write " + m_path + "; the change is dropped\n");
         m_loaded = false;

@@ -33,8 +33,8 @@ private:
     std::mutex m_lock;
     RegistryTree m_tree;
     bool m_loaded = false;
-    std::string m_path;                     // the file the tree was read from
-    std::optional<FileVersion> m_version;   // that file as last read or written; none if absent
+    std::string m_path;                    // the file the tree was read from
+    std::optional<FileVersion> m_version;  // that file as last read or written; none if absent
 };
 
 }  // namespace wce

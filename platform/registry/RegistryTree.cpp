@@ -6,8 +6,7 @@
 
 namespace wce {
 
-RegistryKey* RegistryKey::FindSubkey(std::u16string_view name) const
-{
+RegistryKey* RegistryKey::FindSubkey(std::u16string_view name) const {
     for (const auto& subkey : m_subkeys) {
         if (EqualsIgnoringCase(subkey->Name(), name)) {
             return subkey.get();
@@ -16,8 +15,7 @@ RegistryKey* RegistryKey::FindSubkey(std::u16string_view name) const
     return nullptr;
 }
 
-RegistryKey& RegistryKey::FindOrAddSubkey(std::u16string_view name, bool* created)
-{
+RegistryKey& RegistryKey::FindOrAddSubkey(std::u16string_view name, bool* created) {
     RegistryKey* found = FindSubkey(name);
     if (created != nullptr) {
         *created = found == nullptr;
@@ -29,8 +27,7 @@ RegistryKey& RegistryKey::FindOrAddSubkey(std::u16string_view name, bool* create
     return *m_subkeys.back();
 }
 
-bool RegistryKey::DeleteSubkey(std::u16string_view name)
-{
+bool RegistryKey::DeleteSubkey(std::u16string_view name) {
     auto found = std::find_if(m_subkeys.begin(), m_subkeys.end(),
                               [&](const auto& subkey) { return EqualsIgnoringCase(subkey->Name(), name); });
     if (found == m_subkeys.end()) {
@@ -40,8 +37,7 @@ bool RegistryKey::DeleteSubkey(std::u16string_view name)
     return true;
 }
 
-const RegistryValue* RegistryKey::FindValue(std::u16string_view name) const
-{
+const RegistryValue* RegistryKey::FindValue(std::u16string_view name) const {
     for (const RegistryValue& value : m_values) {
         if (EqualsIgnoringCase(value.name, name)) {
             return &value;
@@ -50,8 +46,7 @@ const RegistryValue* RegistryKey::FindValue(std::u16string_view name) const
     return nullptr;
 }
 
-void RegistryKey::SetValue(std::u16string_view name, DWORD type, std::vector<BYTE> data)
-{
+void RegistryKey::SetValue(std::u16string_view name, DWORD type, std::vector<BYTE> data) {
     for (RegistryValue& value : m_values) {
         if (EqualsIgnoringCase(value.name, name)) {
             value.type = type;  // the name keeps the case it was first written with
@@ -62,8 +57,7 @@ void RegistryKey::SetValue(std::u16string_view name, DWORD type, std::vector<BYT
     m_values.push_back(RegistryValue{std::u16string(name), type, std::move(data)});
 }
 
-bool RegistryKey::DeleteValue(std::u16string_view name)
-{
+bool RegistryKey::DeleteValue(std::u16string_view name) {
     auto found = std::find_if(m_values.begin(), m_values.end(),
                               [&](const RegistryValue& value) { return EqualsIgnoringCase(value.name, name); });
     if (found == m_values.end()) {
@@ -73,8 +67,7 @@ bool RegistryKey::DeleteValue(std::u16string_view name)
     return true;
 }
 
-RegistryKey* RegistryTree::Find(RegistryRoot root, const std::vector<std::u16string>& path)
-{
+RegistryKey* RegistryTree::Find(RegistryRoot root, const std::vector<std::u16string>& path) {
     RegistryKey* key = &Root(root);
     for (const std::u16string& name : path) {
         key = key->FindSubkey(name);

@@ -14,20 +14,18 @@ struct DeviceState {
     std::mutex lock;
     std::filesystem::path root;
     bool rootChosen = false;
-    bool rootMade = false;  // created on first use, not when chosen
+    bool rootMade = false;               // created on first use, not when chosen
     std::atomic<bool> rootReady{false};  // chosen and made: Root() reads it without the lock
     bool cardsChosen = false;
     std::vector<std::filesystem::path> cards;
 };
 
-DeviceState& State()
-{
+DeviceState& State() {
     static DeviceState state;
     return state;
 }
 
-std::filesystem::path DefaultRoot()
-{
+std::filesystem::path DefaultRoot() {
     if (const char* device = std::getenv("NERIKA_DEVICE"); device != nullptr && *device != 0) {
         return device;
     }
@@ -42,8 +40,7 @@ std::filesystem::path DefaultRoot()
     return data / "nerika";
 }
 
-std::vector<std::filesystem::path> CardsFromEnvironment()
-{
+std::vector<std::filesystem::path> CardsFromEnvironment() {
     std::vector<std::filesystem::path> cards;
     const char* list = std::getenv("NERIKA_CARDS");
     if (list == nullptr) {
@@ -62,8 +59,7 @@ std::vector<std::filesystem::path> CardsFromEnvironment()
 }
 
 // Chooses the defaults on first use when nothing was set explicitly.
-void EnsureChosen(DeviceState& state)
-{
+void EnsureChosen(DeviceState& state) {
     if (!state.rootChosen) {
         state.root = DefaultRoot();
         state.rootChosen = true;
@@ -76,8 +72,7 @@ void EnsureChosen(DeviceState& state)
 }
 
 // The value of option name at argv[i] ("--name DIR" or "--name=DIR"), advancing i past it.
-bool TakeOption(std::string_view name, int argc, char** argv, int& i, std::string& value)
-{
+bool TakeOption(std::string_view name, int argc, char** argv, int& i, std::string& value) {
     std::string_view argument(argv[i]);
     if (argument == name && i + 1 < argc) {
         value = argv[i + 1];
@@ -94,8 +89,7 @@ bool TakeOption(std::string_view name, int argc, char** argv, int& i, std::strin
 
 }  // namespace
 
-void SetRoot(const std::filesystem::path& root)
-{
+void SetRoot(const std::filesystem::path& root) {
     DeviceState& state = State();
     std::lock_guard guard(state.lock);
     std::error_code ignored;
@@ -108,8 +102,7 @@ void SetRoot(const std::filesystem::path& root)
     state.rootReady.store(false, std::memory_order_release);
 }
 
-const std::filesystem::path& Root()
-{
+const std::filesystem::path& Root() {
     DeviceState& state = State();
     if (state.rootReady.load(std::memory_order_acquire)) {
         return state.root;  // every file open asks: no lock once the root is there
@@ -126,32 +119,28 @@ const std::filesystem::path& Root()
     return state.root;
 }
 
-void MountStorageCard(const std::filesystem::path& hostFolder)
-{
+void MountStorageCard(const std::filesystem::path& hostFolder) {
     DeviceState& state = State();
     std::lock_guard guard(state.lock);
     EnsureChosen(state);
     state.cards.push_back(hostFolder);
 }
 
-void UnmountStorageCards()
-{
+void UnmountStorageCards() {
     DeviceState& state = State();
     std::lock_guard guard(state.lock);
     state.cards.clear();
     state.cardsChosen = true;
 }
 
-std::vector<std::filesystem::path> StorageCards()
-{
+std::vector<std::filesystem::path> StorageCards() {
     DeviceState& state = State();
     std::lock_guard guard(state.lock);
     EnsureChosen(state);
     return state.cards;
 }
 
-std::u16string StorageCardName(std::size_t index)
-{
+std::u16string StorageCardName(std::size_t index) {
     std::u16string name = u"Storage Card";
     if (index > 0) {
         for (char digit : std::to_string(index + 1)) {
@@ -161,8 +150,7 @@ std::u16string StorageCardName(std::size_t index)
     return name;
 }
 
-void Configure(int& argc, char** argv)
-{
+void Configure(int& argc, char** argv) {
     std::string device;
     std::vector<std::filesystem::path> cards;
     bool anyCard = false;

@@ -3,8 +3,7 @@
 
 namespace wce::device {
 
-std::filesystem::path ToHostPath(LPCWSTR devicePath)
-{
+std::filesystem::path ToHostPath(LPCWSTR devicePath) {
     ResolvedPath resolved;
     if (!ResolveDevicePath(devicePath, resolved)) {
         return {};

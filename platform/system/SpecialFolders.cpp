@@ -20,8 +20,7 @@ constexpr SpecialFolder kSpecialFolders[] = {
 
 }  // namespace
 
-BOOL SHGetSpecialFolderPath(HWND /*owner*/, LPWSTR path, int folder, BOOL create)
-{
+BOOL SHGetSpecialFolderPath(HWND /*owner*/, LPWSTR path, int folder, BOOL create) {
     if (path == nullptr) {
         return Fail(ERROR_INVALID_PARAMETER);
     }
@@ -37,8 +36,7 @@ BOOL SHGetSpecialFolderPath(HWND /*owner*/, LPWSTR path, int folder, BOOL create
     return Fail(ERROR_INVALID_PARAMETER);
 }
 
-HANDLE FindFirstFlashCard(WIN32_FIND_DATA* data)
-{
+HANDLE FindFirstFlashCard(WIN32_FIND_DATA* data) {
     if (data == nullptr) {
         Fail(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
@@ -64,8 +62,7 @@ HANDLE FindFirstFlashCard(WIN32_FIND_DATA* data)
     return AddHandle<HANDLE>(std::move(search));
 }
 
-BOOL FindNextFlashCard(HANDLE search, WIN32_FIND_DATA* data)
-{
+BOOL FindNextFlashCard(HANDLE search, WIN32_FIND_DATA* data) {
     return FindNextFile(search, data);
 }
 

@@ -19,18 +19,18 @@ namespace {
 class DataFilesTest : public TemporaryDeviceTest {
 protected:
     void CreateSettingsKey() { ASSERT_TRUE(m_key.Create(HKEY_CURRENT_USER, kSettingsKey)); }
-    void SetString(const char16_t* name, const std::u16string& value) { ASSERT_TRUE(m_key.SetString(name, value.c_str())); }
+    void SetString(const char16_t* name, const std::u16string& value) {
+        ASSERT_TRUE(m_key.SetString(name, value.c_str()));
+    }
 
-    static std::u16string FileName(DataFileKind kind)
-    {
+    static std::u16string FileName(DataFileKind kind) {
         WCHAR name[MAX_PATH];
         DataFileNameRequest request = {kind, name, MAX_PATH};
         GetDataFileNames(&request, 1);
         return name;
     }
 
-    static std::vector<std::u16string> Folders()
-    {
+    static std::vector<std::u16string> Folders() {
         std::vector<std::u16string> folders;
         for (const WCHAR* folder = g_searchFolders.buffer; *folder != 0; folder += wcslen(folder) + 1) {
             folders.emplace_back(folder);
@@ -43,8 +43,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DataFilesTest, TheStrokeIndexDefaultDependsOnWhetherTheKeyOpens)
-{
+TEST_F(DataFilesTest, TheStrokeIndexDefaultDependsOnWhetherTheKeyOpens) {
     EXPECT_EQ(FileName(DataFileKind::StrokeIndex), u"lgstrokes.idx");
     CreateSettingsKey();
     EXPECT_EQ(FileName(DataFileKind::StrokeIndex), u"lgstrokes.ind");
@@ -52,17 +51,17 @@ TEST_F(DataFilesTest, TheStrokeIndexDefaultDependsOnWhetherTheKeyOpens)
     EXPECT_EQ(FileName(DataFileKind::StrokeIndex), u"strokes.idx");
 }
 
-TEST_F(DataFilesTest, EachKindTakesItsValueWhenItIsAStringThatFits)
-{
+TEST_F(DataFilesTest, EachKindTakesItsValueWhenItIsAStringThatFits) {
     CreateSettingsKey();
     SetString(u"data", u"kanji.dat");
     SetString(u"meaning", std::u16string(20, u'm'));
-    ASSERT_EQ(RegSetValueEx(m_key.Get(), u"reading", 0, REG_BINARY, reinterpret_cast<const BYTE*>("ab"), 2), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(m_key.Get(), u"reading", 0, REG_BINARY, reinterpret_cast<const BYTE*>("ab"), 2),
+              ERROR_SUCCESS);
 
     WCHAR data[MAX_PATH], bushu[MAX_PATH], meaning[10], reading[MAX_PATH], strokes[MAX_PATH];
     DataFileNameRequest requests[] = {
-        {DataFileKind::Data, data, MAX_PATH},      {DataFileKind::Bushu, bushu, MAX_PATH},
-        {DataFileKind::Meaning, meaning, 10},      {DataFileKind::Reading, reading, MAX_PATH},
+        {DataFileKind::Data, data, MAX_PATH},          {DataFileKind::Bushu, bushu, MAX_PATH},
+        {DataFileKind::Meaning, meaning, 10},          {DataFileKind::Reading, reading, MAX_PATH},
         {DataFileKind::StrokeData, strokes, MAX_PATH},
     };
     GetDataFileNames(requests, 5);
@@ -73,8 +72,7 @@ TEST_F(DataFilesTest, EachKindTakesItsValueWhenItIsAStringThatFits)
     EXPECT_EQ(std::u16string(strokes), u"lgstrokes.dat");
 }
 
-TEST_F(DataFilesTest, ADataFileOnAStorageCardFollowsThePathValue)
-{
+TEST_F(DataFilesTest, ADataFileOnAStorageCardFollowsThePathValue) {
     CreateSettingsKey();
     SetString(u"path", u"\\Storage Card\\Nerika");
     WCHAR path[MAX_PATH];
@@ -82,8 +80,7 @@ TEST_F(DataFilesTest, ADataFileOnAStorageCardFollowsThePathValue)
     EXPECT_EQ(std::u16string(path), u"\\Storage Card\\Nerika\\reading.bin");
 }
 
-TEST_F(DataFilesTest, APathIsCutAt259Characters)
-{
+TEST_F(DataFilesTest, APathIsCutAt259Characters) {
     CreateSettingsKey();
     std::u16string folder = u"\\" + std::u16string(254, u'd');
     SetString(u"path", folder);
@@ -92,28 +89,25 @@ TEST_F(DataFilesTest, APathIsCutAt259Characters)
     EXPECT_EQ(std::u16string(path), folder + u"\\dat");  // 255 + 1 + 3 = 259
 }
 
-TEST_F(DataFilesTest, TwoStorageCardsMakeEightSearchFolders)
-{
+TEST_F(DataFilesTest, TwoStorageCardsMakeEightSearchFolders) {
     CreateSettingsKey();
     SetString(u"CommonFiles", u"\\Program Files\\Pelimarc");
     device::MountStorageCard(HostFolder("card1"));
     device::MountStorageCard(HostFolder("card2"));
     BuildSearchFolders();
-    EXPECT_EQ(Folders(), (std::vector<std::u16string>{
-                             u"\\Program Files\\Nerika", u"\\Program Files\\Pelimarc", u"\\Windows", u"Nerika",
-                             u"\\Storage Card", u"\\Storage Card\\Nerika", u"\\Storage Card2",
-                             u"\\Storage Card2\\Nerika"}));
+    EXPECT_EQ(Folders(),
+              (std::vector<std::u16string>{u"\\Program Files\\Nerika", u"\\Program Files\\Pelimarc", u"\\Windows",
+                                           u"Nerika", u"\\Storage Card", u"\\Storage Card\\Nerika", u"\\Storage Card2",
+                                           u"\\Storage Card2\\Nerika"}));
 }
 
-TEST_F(DataFilesTest, WithoutCardsTheListHasItsFourFixedEntriesDuplicatesIncluded)
-{
+TEST_F(DataFilesTest, WithoutCardsTheListHasItsFourFixedEntriesDuplicatesIncluded) {
     BuildSearchFolders();
     EXPECT_EQ(Folders(), (std::vector<std::u16string>{u"\\Program Files\\Nerika", u"\\Program Files\\Nerika",
                                                       u"\\Windows", u"Nerika"}));
 }
 
-TEST_F(DataFilesTest, AFontOnlyInTheSharedFolderIsFoundThere)
-{
+TEST_F(DataFilesTest, AFontOnlyInTheSharedFolderIsFoundThere) {
     CreateSettingsKey();
     SetString(u"CommonFiles", u"\\Program Files\\Pelimarc");
     WriteHostFile(Root() / "Program Files" / "Pelimarc" / "newknj16.hbf", "font");
@@ -136,8 +130,7 @@ TEST_F(DataFilesTest, AFontOnlyInTheSharedFolderIsFoundThere)
     EXPECT_EQ(FindFolderForFile(u"missing.hbf"), nullptr);
 }
 
-TEST_F(DataFilesTest, FileTagsAreTheFirstTwoBytesLittleEndian)
-{
+TEST_F(DataFilesTest, FileTagsAreTheFirstTwoBytesLittleEndian) {
     WriteHostFile(Root() / "good.idx", std::string("\x8c\xde rest", 7));
     WriteHostFile(Root() / "swapped.idx", std::string("\xde\x8c", 2));
     WriteHostFile(Root() / "short.idx", "\x8c");
@@ -149,8 +142,7 @@ TEST_F(DataFilesTest, FileTagsAreTheFirstTwoBytesLittleEndian)
     EXPECT_FALSE(FileExists(u"\\missing.idx"));
 }
 
-TEST_F(DataFilesTest, AFileHandleOpensInTheFirstFolderThatHasTheFileAndClosesOnDestruction)
-{
+TEST_F(DataFilesTest, AFileHandleOpensInTheFirstFolderThatHasTheFileAndClosesOnDestruction) {
     WriteHostFile(Root() / "Windows" / "stroke.bin", "windows");
     WriteHostFile(Root() / "Nerika" / "stroke.bin", "nerika");
     BuildSearchFolders();

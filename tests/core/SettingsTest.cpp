@@ -17,21 +17,18 @@ namespace {
 class SettingsTest : public TemporaryDeviceTest {
 protected:
     // The settings key as installation leaves it: present, and empty unless values are added.
-    void CreateSettingsKey()
-    {
-        ASSERT_TRUE(m_key.Create(HKEY_CURRENT_USER, kSettingsKey));
+    void CreateSettingsKey() { ASSERT_TRUE(m_key.Create(HKEY_CURRENT_USER, kSettingsKey)); }
+    void SetString(const char16_t* name, const std::u16string& value) {
+        ASSERT_TRUE(m_key.SetString(name, value.c_str()));
     }
-    void SetString(const char16_t* name, const std::u16string& value) { ASSERT_TRUE(m_key.SetString(name, value.c_str())); }
     void SetNumber(const char16_t* name, DWORD value) { ASSERT_TRUE(m_key.SetNumber(name, value)); }
-    void SetBytes(const char16_t* name, std::vector<BYTE> bytes)
-    {
+    void SetBytes(const char16_t* name, std::vector<BYTE> bytes) {
         ASSERT_EQ(RegSetValueEx(m_key.Get(), name, 0, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size())),
                   ERROR_SUCCESS);
     }
 
     // Type and bytes of a value as stored, or REG_NONE and nothing when absent.
-    std::pair<DWORD, std::vector<BYTE>> Stored(const char16_t* name)
-    {
+    std::pair<DWORD, std::vector<BYTE>> Stored(const char16_t* name) {
         CRegistryKey key;
         if (!key.Open(HKEY_CURRENT_USER, kSettingsKey)) {
             return {REG_NONE, {}};
@@ -45,11 +42,17 @@ protected:
         return {type, std::vector<BYTE>(data, data + size)};
     }
 
-    static std::vector<int> Options()
-    {
+    static std::vector<int> Options() {
         const AppSettings& s = g_settings;
-        return {s.rtype, static_cast<int>(s.gwidth), static_cast<int>(s.gheight), s.emeng, s.emjpn,
-                s.emreading, s.emmeaning, s.emkanji, s.lskanji};
+        return {s.rtype,
+                static_cast<int>(s.gwidth),
+                static_cast<int>(s.gheight),
+                s.emeng,
+                s.emjpn,
+                s.emreading,
+                s.emmeaning,
+                s.emkanji,
+                s.lskanji};
     }
 
     CRegistryKey m_key;
@@ -59,8 +62,7 @@ const std::vector<int> kDefaults = {0, 5, 5, 1, 1, 1, 1, 0, 1};
 
 }  // namespace
 
-TEST_F(SettingsTest, AnEmptyKeyGivesTheDefaultsAndTheFirstRunQuestionOnce)
-{
+TEST_F(SettingsTest, AnEmptyKeyGivesTheDefaultsAndTheFirstRunQuestionOnce) {
     CreateSettingsKey();
     g_settings = AppSettings{9, 9, 9, 9, 9, 9, 9, 9, 9};
     LoadSettings();
@@ -72,8 +74,7 @@ TEST_F(SettingsTest, AnEmptyKeyGivesTheDefaultsAndTheFirstRunQuestionOnce)
     EXPECT_FALSE(IsFirstRun());
 }
 
-TEST_F(SettingsTest, AFirstRunMarkerOfAnyOtherValueAsksAgain)
-{
+TEST_F(SettingsTest, AFirstRunMarkerOfAnyOtherValueAsksAgain) {
     CreateSettingsKey();
     SetBytes(u"firstrun", {1});
     EXPECT_TRUE(IsFirstRun());
@@ -82,8 +83,7 @@ TEST_F(SettingsTest, AFirstRunMarkerOfAnyOtherValueAsksAgain)
     EXPECT_FALSE(IsFirstRun()) << "a 32-bit 0 counts too";
 }
 
-TEST_F(SettingsTest, WithoutTheKeyEverythingTakesItsDefaultAndNothingIsWritten)
-{
+TEST_F(SettingsTest, WithoutTheKeyEverythingTakesItsDefaultAndNothingIsWritten) {
     g_settings.gwidth = 3;
     LoadSettings();
     EXPECT_EQ(Options(), kDefaults);
@@ -101,21 +101,19 @@ TEST_F(SettingsTest, WithoutTheKeyEverythingTakesItsDefaultAndNothingIsWritten)
     EXPECT_EQ(std::u16string(folder), u"\\Program Files\\Nerika");
 }
 
-TEST_F(SettingsTest, ValuesOfTheWrongTypeOrSizeAreIgnored)
-{
+TEST_F(SettingsTest, ValuesOfTheWrongTypeOrSizeAreIgnored) {
     CreateSettingsKey();
-    SetNumber(u"rtype", 1);          // a number, not one byte
-    SetBytes(u"emeng", {0, 0});      // two bytes do not fit the room of one
-    SetBytes(u"emjpn", {0});         // taken
-    SetBytes(u"gwidth", {3});        // a byte, not a number
+    SetNumber(u"rtype", 1);      // a number, not one byte
+    SetBytes(u"emeng", {0, 0});  // two bytes do not fit the room of one
+    SetBytes(u"emjpn", {0});     // taken
+    SetBytes(u"gwidth", {3});    // a byte, not a number
     SetBytes(u"gheight", {1, 2, 3, 4, 5});
     SetString(u"lskanji", u"0");
     LoadSettings();
     EXPECT_EQ(Options(), (std::vector<int>{0, 5, 5, 1, 0, 1, 1, 0, 1}));
 }
 
-TEST_F(SettingsTest, OptionsSurviveASaveAndReloadWithTheirTypes)
-{
+TEST_F(SettingsTest, OptionsSurviveASaveAndReloadWithTheirTypes) {
     CreateSettingsKey();
     LoadSettings();
     g_settings.gwidth = 3;
@@ -132,16 +130,14 @@ TEST_F(SettingsTest, OptionsSurviveASaveAndReloadWithTheirTypes)
     EXPECT_EQ(Stored(u"emmeaning"), (std::pair<DWORD, std::vector<BYTE>>{REG_BINARY, {1}}));
 }
 
-TEST_F(SettingsTest, ANumberOutOfRangeIsUsedAsStored)
-{
+TEST_F(SettingsTest, ANumberOutOfRangeIsUsedAsStored) {
     CreateSettingsKey();
     SetNumber(u"gwidth", 1000);
     LoadSettings();
     EXPECT_EQ(g_settings.gwidth, 1000u);
 }
 
-TEST_F(SettingsTest, APathValueThatDoesNotFitCountsAsAbsent)
-{
+TEST_F(SettingsTest, APathValueThatDoesNotFitCountsAsAbsent) {
     CreateSettingsKey();
     SetString(u"path", u"\\Storage Card\\Nerika");
     WCHAR folder[MAX_PATH];

@@ -16,7 +16,9 @@ void PaintAll(HDC dc, int width, int height) {
     FillRect(dc, &all, brush.get());
 }
 
-bool Same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
+bool Same(const RECT& a, const RECT& b) {
+    return EqualRect(&a, &b) != 0;
+}
 
 TEST(Clip, ClipBoxOfAFreshMemoryDCIsItsBitmap) {
     DibCanvas canvas(30, 20);

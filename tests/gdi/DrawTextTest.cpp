@@ -47,14 +47,18 @@ TEST_P(Alignment, SingleLinePlacedInTheRectangle) {
     const UINT format = GetParam().format | DT_SINGLELINE;
     const RECT cells = Cells(canvas, text, box, format);
     LONG left = box.left;
-    if (format & DT_CENTER) left = box.left + (160 - width) / 2;
-    if (format & DT_RIGHT) left = box.right - width;
+    if (format & DT_CENTER)
+        left = box.left + (160 - width) / 2;
+    if (format & DT_RIGHT)
+        left = box.right - width;
     LONG top = box.top;
-    if (format & DT_VCENTER) top = box.top + (40 - height) / 2;
-    if (format & DT_BOTTOM) top = box.bottom - height;
+    if (format & DT_VCENTER)
+        top = box.top + (40 - height) / 2;
+    if (format & DT_BOTTOM)
+        top = box.bottom - height;
     const RECT expected{left, top, left + width, top + height};
-    EXPECT_TRUE(EqualRect(&cells, &expected)) << GetParam().name << ": " << cells.left << "," << cells.top << " "
-                                              << cells.right << "," << cells.bottom;
+    EXPECT_TRUE(EqualRect(&cells, &expected))
+        << GetParam().name << ": " << cells.left << "," << cells.top << " " << cells.right << "," << cells.bottom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, Alignment,
@@ -77,7 +81,8 @@ std::vector<std::u16string> GreedyLines(HDC dc, const std::vector<std::u16string
             line = candidate;
         }
     }
-    if (!line.empty()) lines.push_back(line);
+    if (!line.empty())
+        lines.push_back(line);
     return lines;
 }
 
@@ -85,12 +90,14 @@ TEST(WordBreak, BreaksAfterTheLastWordThatFits) {
     DibCanvas canvas(200, 200);
     const std::vector<std::u16string> words = {u"Choose", u"the", u"size", u"of", u"the", u"kanji", u"grids", u"here"};
     std::u16string text;
-    for (const auto& word : words) text += (text.empty() ? u"" : u" ") + word;
+    for (const auto& word : words)
+        text += (text.empty() ? u"" : u" ") + word;
     const LONG width = 70;
     const std::vector<std::u16string> lines = GreedyLines(canvas.Dc(), words, width);
     ASSERT_GT(lines.size(), 2u);
     LONG widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, Width(canvas.Dc(), line));
+    for (const auto& line : lines)
+        widest = std::max(widest, Width(canvas.Dc(), line));
     RECT box{5, 5, 5 + width, 5};
     const int height = DrawText(canvas.Dc(), text.c_str(), -1, &box, DT_WORDBREAK | DT_CALCRECT);
     EXPECT_EQ(height, static_cast<int>(lines.size()) * LineHeight(canvas.Dc()));
@@ -107,7 +114,8 @@ TEST(WordBreak, BreaksAfterTheLastWordThatFits) {
         const int y = 5 + static_cast<int>(i) * LineHeight(canvas.Dc()) + 1;
         int right = 0;
         for (int x = 0; x < canvas.Width(); ++x)
-            if (canvas.At(x, y) != kPaper) right = x + 1;
+            if (canvas.At(x, y) != kPaper)
+                right = x + 1;
         EXPECT_EQ(right, 5 + Width(canvas.Dc(), lines[i])) << "line " << i;
     }
 }
@@ -155,7 +163,8 @@ TEST(Prefix, AmpersandUnderlinesTheNextCharacter) {
     int underlined = 0;
     for (int y = metrics.tmAscent; y < metrics.tmHeight; ++y) {
         int run = 0;
-        for (int x = 0; x < Width(canvas.Dc(), u"F"); ++x) run += canvas.At(x, y) != kPaper;
+        for (int x = 0; x < Width(canvas.Dc(), u"F"); ++x)
+            run += canvas.At(x, y) != kPaper;
         underlined = std::max(underlined, run);
     }
     EXPECT_EQ(underlined, Width(canvas.Dc(), u"F"));
@@ -164,9 +173,10 @@ TEST(Prefix, AmpersandUnderlinesTheNextCharacter) {
 TEST(Ellipsis, EndEllipsisKeepsTheLineInside) {
     DibCanvas canvas(200, 30);
     RECT box{0, 0, 60, 20};
-    DrawText(canvas.Dc(), u"Export Flashcard to the storage card", -1, &box, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
+    DrawText(canvas.Dc(), u"Export Flashcard to the storage card", -1, &box,
+             DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
     EXPECT_LE(box.right, 60);
-    EXPECT_GT(box.right, Width(canvas.Dc(), u"...") );
+    EXPECT_GT(box.right, Width(canvas.Dc(), u"..."));
 }
 
 TEST(Clipping, TextIsCutToTheRectangleUnlessNoClip) {

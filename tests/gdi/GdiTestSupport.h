@@ -16,7 +16,8 @@ namespace gdi_test {
 // A one-bit DIB section of width x height (top-down unless bottomUp) with the two-entry colour
 // table {color0, color1}; rows are set from strings of '0' and '1'.
 struct MonoDib {
-    MonoDib(int width, int height, wce::COLORREF color0, wce::COLORREF color1, bool bottomUp = false) : width(width), height(height) {
+    MonoDib(int width, int height, wce::COLORREF color0, wce::COLORREF color1, bool bottomUp = false)
+        : width(width), height(height) {
         struct {
             wce::BITMAPINFOHEADER header;
             wce::RGBQUAD colors[2];
@@ -44,13 +45,16 @@ struct MonoDib {
         std::uint8_t* row = bits + (topRowOffset ? (height - 1 - y) : y) * stride;
         for (int x = 0; x < width && pattern[x]; ++x) {
             const std::uint8_t mask = static_cast<std::uint8_t>(0x80 >> (x & 7));
-            if (pattern[x] == '1') row[x >> 3] |= mask;
-            else row[x >> 3] &= static_cast<std::uint8_t>(~mask);
+            if (pattern[x] == '1')
+                row[x >> 3] |= mask;
+            else
+                row[x >> 3] &= static_cast<std::uint8_t>(~mask);
         }
     }
     void SetAll(bool one) {
         for (int y = 0; y < height; ++y)
-            for (int i = 0; i < stride; ++i) bits[y * stride + i] = one ? 0xFF : 0x00;
+            for (int i = 0; i < stride; ++i)
+                bits[y * stride + i] = one ? 0xFF : 0x00;
     }
     int width;
     int height;

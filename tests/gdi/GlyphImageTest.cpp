@@ -73,14 +73,13 @@ TEST_P(GlyphDrawMode, CombinesInkAndPaperWithTheBackground) {
     EXPECT_EQ(canvas.At(1, 0), c.paperResult) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, GlyphDrawMode,
-    ::testing::Values(ModeCase{"Copy", SRCCOPY, kInk, kPaper},
-                      ModeCase{"And", SRCAND, kInk & kBackground, kPaper & kBackground},
-                      ModeCase{"MergePaint", MERGEPAINT, (~kInk | kBackground) & 0xFFFFFF,
-                               (~kPaper | kBackground) & 0xFFFFFF},
-                      ModeCase{"Paint", SRCPAINT, kInk | kBackground, kPaper | kBackground}),
-    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, GlyphDrawMode,
+                         ::testing::Values(ModeCase{"Copy", SRCCOPY, kInk, kPaper},
+                                           ModeCase{"And", SRCAND, kInk& kBackground, kPaper& kBackground},
+                                           ModeCase{"MergePaint", MERGEPAINT, (~kInk | kBackground) & 0xFFFFFF,
+                                                    (~kPaper | kBackground) & 0xFFFFFF},
+                                           ModeCase{"Paint", SRCPAINT, kInk | kBackground, kPaper | kBackground}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 TEST(GlyphImage, TransparentPaperDrawsOnlyInk) {
     MonoDib glyph(8, 1, kInk, kPaper);

@@ -66,16 +66,18 @@ public:
             color1 = kBackgroundColor;
         } else {
             m_dib = std::make_unique<gdi_test::MonoDib>(picture.width, picture.height, color0, color1,
-                                                       picture.kind == Kind::BottomUpDib);
+                                                        picture.kind == Kind::BottomUpDib);
             for (int y = 0; y < picture.height; ++y) {
                 std::string row(static_cast<std::size_t>(picture.width), '0');
                 for (int x = 0; x < picture.width; ++x)
-                    if (BitOf(x, y)) row[static_cast<std::size_t>(x)] = '1';
+                    if (BitOf(x, y))
+                        row[static_cast<std::size_t>(x)] = '1';
                 m_dib->SetRow(y, row.c_str());
             }
         }
         for (int y = 0; y < picture.height; ++y)
-            for (int x = 0; x < picture.width; ++x) m_twin.Set(x, y, BitOf(x, y) ? color1 : color0);
+            for (int x = 0; x < picture.width; ++x)
+                m_twin.Set(x, y, BitOf(x, y) ? color1 : color0);
         m_mono = std::make_unique<SelectedDC>(m_dib ? m_dib->bitmap.get() : m_bitmap.get());
     }
     HDC Mono() const { return m_mono->Dc(); }
@@ -161,8 +163,11 @@ const Clip kClips[] = {Clip::None, Clip::Rectangle, Clip::SeveralRectangles, Cli
 
 void ApplyClip(HDC dc, Clip clip) {
     switch (clip) {
-        case Clip::None: break;
-        case Clip::Rectangle: IntersectClipRect(dc, 9, 6, 30, 21); break;
+        case Clip::None:
+            break;
+        case Clip::Rectangle:
+            IntersectClipRect(dc, 9, 6, 30, 21);
+            break;
         case Clip::SeveralRectangles:
             ExcludeClipRect(dc, 12, -10, 15, 50);  // a column out of every row
             ExcludeClipRect(dc, 20, 10, 27, 17);   // and a hole
@@ -177,10 +182,13 @@ void ApplyClip(HDC dc, Clip clip) {
 COLORREF KeyColor(Key key, const ColorPair& colors, const Picture& picture) {
     const bool noTable = picture.kind == Kind::DeviceDependent;
     switch (key) {
-        case Key::Color0: return noTable ? kTextColor : colors.color0;
-        case Key::Color1: return noTable ? kBackgroundColor : colors.color1;
+        case Key::Color0:
+            return noTable ? kTextColor : colors.color0;
+        case Key::Color1:
+            return noTable ? kBackgroundColor : colors.color1;
         case Key::None:
-        case Key::Other: break;
+        case Key::Other:
+            break;
     }
     return RGB(1, 2, 3);
 }
@@ -201,7 +209,8 @@ public:
         if (surface) {
             m_surface = std::make_unique<Surface>(kTargetWidth + 10, kTargetHeight + 8);
             for (int y = 0; y < m_surface->Height(); ++y)
-                for (int x = 0; x < m_surface->Width(); ++x) m_surface->Row(y)[x] = Background(x, y);
+                for (int x = 0; x < m_surface->Width(); ++x)
+                    m_surface->Row(y)[x] = Background(x, y);
             UniqueRegion visible(CreateRectRgn(0, 0, kTargetWidth, kTargetHeight));
             UniqueRegion child(CreateRectRgn(30, 3, 37, 25));
             CombineRgn(visible.get(), visible.get(), child.get(), RGN_DIFF);
@@ -209,7 +218,8 @@ public:
         } else {
             m_canvas = std::make_unique<DibCanvas>(kTargetWidth, kTargetHeight);
             for (int y = 0; y < kTargetHeight; ++y)
-                for (int x = 0; x < kTargetWidth; ++x) m_canvas->Pixels()[y * kTargetWidth + x] = Background(x, y);
+                for (int x = 0; x < kTargetWidth; ++x)
+                    m_canvas->Pixels()[y * kTargetWidth + x] = Background(x, y);
         }
         SetTextColor(Dc(), kTextColor);
         SetBkColor(Dc(), kBackgroundColor);
@@ -243,7 +253,8 @@ std::string FirstDifference(const Target& a, const Target& b) {
 bool Changed(const Target& target) {
     for (int y = 0; y < target.Height(); ++y)
         for (int x = 0; x < target.Width(); ++x)
-            if (target.At(x, y) != Background(x, y)) return true;
+            if (target.At(x, y) != Background(x, y))
+                return true;
     return false;
 }
 
@@ -257,9 +268,9 @@ TEST_P(MonoSourceBlit, DrawsWhatTheGeneralPathDraws) {
         const COLORREF key = KeyColor(operation.key, colors, placement.picture);
         for (const Clip clip : kClips) {
             for (const bool surface : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << "colours " << std::hex << colors.color0 << "/" << colors.color1
-                                                  << std::dec << ", clip " << static_cast<int>(clip)
-                                                  << (surface ? ", surface DC" : ", memory DC"));
+                SCOPED_TRACE(::testing::Message()
+                             << "colours " << std::hex << colors.color0 << "/" << colors.color1 << std::dec << ", clip "
+                             << static_cast<int>(clip) << (surface ? ", surface DC" : ", memory DC"));
                 Target fromMono(surface), fromTwin(surface);
                 ApplyClip(fromMono.Dc(), clip);
                 ApplyClip(fromTwin.Dc(), clip);

@@ -17,7 +17,7 @@ class Png : public ::testing::Test {
 protected:
     Png() {
         m_folder = std::filesystem::path(NERIKA_BINARY_DIR) / "gdi-tests" /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(m_folder);
     }
     ~Png() override { std::filesystem::remove_all(m_folder); }
@@ -40,7 +40,8 @@ TEST_F(Png, BitmapRoundTripsExactly) {
     ASSERT_EQ(read.Width(), 7);
     ASSERT_EQ(read.Height(), 5);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) ASSERT_EQ(ColorFromPixel(read.Pixel(x, y)), canvas.At(x, y)) << x << "," << y;
+        for (int x = 0; x < 7; ++x)
+            ASSERT_EQ(ColorFromPixel(read.Pixel(x, y)), canvas.At(x, y)) << x << "," << y;
 }
 
 TEST_F(Png, LoadedBitmapDrawsLikeTheOriginal) {
@@ -54,7 +55,8 @@ TEST_F(Png, LoadedBitmapDrawsLikeTheOriginal) {
     gdi_test::SelectedDC source(loaded.get());
     BitBlt(copy.Dc(), 0, 0, 6, 4, source.Dc(), 0, 0, SRCCOPY);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x) ASSERT_EQ(copy.At(x, y), canvas.At(x, y));
+        for (int x = 0; x < 6; ++x)
+            ASSERT_EQ(copy.At(x, y), canvas.At(x, y));
 
     std::ifstream file(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

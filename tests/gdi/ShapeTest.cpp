@@ -80,7 +80,8 @@ TEST_F(Shapes, LinesLeaveOutTheirEndPoint) {
 TEST_F(Shapes, DiagonalLineStepsOnePixelPerRow) {
     MoveToEx(m_canvas.Dc(), 0, 0, nullptr);
     LineTo(m_canvas.Dc(), 8, 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(m_canvas.At(i, i), kPen);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(m_canvas.At(i, i), kPen);
     EXPECT_EQ(m_canvas.CountNot(kBlank), 8);
 }
 

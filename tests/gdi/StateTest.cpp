@@ -101,7 +101,8 @@ TEST(Objects, ManyHandlesStayKnownUntilDeletedInAnyOrder) {
         EXPECT_EQ(SetTextColor(dcs[i], RGB(1, 1, 1)), RGB(0, 0, 0)) << i;
     }
     for (int i = kCount - 1; i >= 0; --i) {
-        if (deleted[i]) continue;
+        if (deleted[i])
+            continue;
         EXPECT_TRUE(DeleteObject(brushes[i])) << i;
         EXPECT_TRUE(DeleteDC(dcs[i])) << i;
         EXPECT_FALSE(DeleteObject(brushes[i])) << i;

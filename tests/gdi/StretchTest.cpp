@@ -8,10 +8,15 @@ using namespace wce;
 // A source row of distinct colours: pixel i is RGB(i * 10, 0, 0) and rows add a blue level.
 void Number(DibCanvas& canvas) {
     for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x) canvas.Set(x, y, RGB(static_cast<BYTE>(x * 10), 0, static_cast<BYTE>(y * 10)));
+        for (int x = 0; x < canvas.Width(); ++x)
+            canvas.Set(x, y, RGB(static_cast<BYTE>(x * 10), 0, static_cast<BYTE>(y * 10)));
 }
-int ColumnOf(COLORREF c) { return GetRValue(c) / 10; }
-int RowOf(COLORREF c) { return GetBValue(c) / 10; }
+int ColumnOf(COLORREF c) {
+    return GetRValue(c) / 10;
+}
+int RowOf(COLORREF c) {
+    return GetBValue(c) / 10;
+}
 
 struct StretchCase {
     int sourceWidth;
@@ -40,12 +45,12 @@ TEST_P(Stretch, EachDestinationPixelTakesFloorOfItsScaledPosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, Stretch,
-                         ::testing::Values(StretchCase{16, 16, 32, 32},   // twice
-                                           StretchCase{8, 8, 24, 24},     // three times
-                                           StretchCase{16, 16, 20, 16},   // odd widening
-                                           StretchCase{3, 3, 5, 7},       // odd in both
-                                           StretchCase{16, 16, 8, 8},     // halving
-                                           StretchCase{5, 4, 5, 4}));     // one to one
+                         ::testing::Values(StretchCase{16, 16, 32, 32},  // twice
+                                           StretchCase{8, 8, 24, 24},    // three times
+                                           StretchCase{16, 16, 20, 16},  // odd widening
+                                           StretchCase{3, 3, 5, 7},      // odd in both
+                                           StretchCase{16, 16, 8, 8},    // halving
+                                           StretchCase{5, 4, 5, 4}));    // one to one
 
 TEST(StretchWhole, TwiceRepeatsEveryPixelExactlyTwice) {
     DibCanvas source(4, 1);
@@ -64,7 +69,8 @@ TEST(StretchMirror, NegativeDestinationWidthMirrors) {
     DibCanvas destination(6, 1, RGB(1, 1, 1));
     // A width of -4 at x = 4 covers x = 1 to 4.
     ASSERT_TRUE(StretchBlt(destination.Dc(), 4, 0, -4, 1, source.Dc(), 0, 0, 4, 1, SRCCOPY));
-    for (int x = 1; x <= 4; ++x) EXPECT_EQ(ColumnOf(destination.At(x, 0)), 4 - x);
+    for (int x = 1; x <= 4; ++x)
+        EXPECT_EQ(ColumnOf(destination.At(x, 0)), 4 - x);
     EXPECT_EQ(destination.At(0, 0), RGB(1, 1, 1));
     EXPECT_EQ(destination.At(5, 0), RGB(1, 1, 1));
 }
@@ -83,7 +89,8 @@ TEST(StretchSource, OverlappingBlitWithinOneBitmapSeesTheOldPixels) {
     DibCanvas canvas(6, 1);
     Number(canvas);
     ASSERT_TRUE(BitBlt(canvas.Dc(), 1, 0, 5, 1, canvas.Dc(), 0, 0, SRCCOPY));
-    for (int x = 1; x < 6; ++x) EXPECT_EQ(ColumnOf(canvas.At(x, 0)), x - 1);
+    for (int x = 1; x < 6; ++x)
+        EXPECT_EQ(ColumnOf(canvas.At(x, 0)), x - 1);
 }
 
 TEST(Transparent, KeyColourLeavesTheDestinationAndStretches) {

@@ -217,7 +217,8 @@ TEST(TextOut, ThirtyTwoBitTargetsGetWhatOtherFormatsGet) {
     UniqueFont blended = MakeFont(-15, FW_NORMAL, 0, ANTIALIASED_QUALITY);
     for (HDC dc : {canvas.Dc(), other.Dc()}) {
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) SetPixel(dc, x, y, RGB(x * 2, 255 - y * 9, (x * y) % 256));
+            for (int x = 0; x < kWidth; ++x)
+                SetPixel(dc, x, y, RGB(x * 2, 255 - y * 9, (x * y) % 256));
         SelectObject(dc, blended.get());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(20, 40, 200));

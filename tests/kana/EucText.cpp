@@ -53,8 +53,7 @@ std::string ToKana(const char16_t* typed, int capacity) {
 
 std::string ToRomaji(unsigned int flags, const std::string& euc) {
     std::vector<char> output(4096, '\x7F');
-    const int written = CKanaIME::KanaToRomaji(flags, euc.c_str(), -1, output.data(),
-                                               static_cast<int>(output.size()));
+    const int written = CKanaIME::KanaToRomaji(flags, euc.c_str(), -1, output.data(), static_cast<int>(output.size()));
     const std::string romaji(output.data());
     EXPECT_EQ(static_cast<std::size_t>(written), romaji.size()) << "count and terminator disagree";
     return romaji;

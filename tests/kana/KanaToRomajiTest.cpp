@@ -15,7 +15,7 @@ constexpr unsigned int kAscii = CKanaIME::kAsciiOnly;
 
 struct KanaCase {
     unsigned int flags;
-    const char* kana;  // UTF-8, converted to EUC-JP
+    const char* kana;    // UTF-8, converted to EUC-JP
     const char* romaji;  // UTF-8 too: non-kana characters are copied as their EUC-JP bytes
 };
 
@@ -90,15 +90,8 @@ TEST(KanaToRomaji, SmallAndRareKana) {
 
 TEST(KanaToRomaji, LongVowelMark) {
     const KanaCase cases[] = {
-        {0, "ケー", "KEI"},
-        {0, "ソー", "SOU"},
-        {0, "カー", "KAA"},
-        {0, "キー", "KII"},
-        {0, "ルー", "RUU"},
-        {kLower, "ケー", "kei"},
-        {0, "おー", "ou"},
-        {0, "ンー", "N-"},
-        {0, "ー", "-"},  // nothing written before it
+        {0, "ケー", "KEI"},      {0, "ソー", "SOU"}, {0, "カー", "KAA"}, {0, "キー", "KII"}, {0, "ルー", "RUU"},
+        {kLower, "ケー", "kei"}, {0, "おー", "ou"},  {0, "ンー", "N-"},  {0, "ー", "-"},  // nothing written before it
         {0, "x ー", "x -"},
     };
     ExpectAll(cases);
@@ -106,11 +99,8 @@ TEST(KanaToRomaji, LongVowelMark) {
 
 TEST(KanaToRomaji, MiddleDotOpensABracket) {
     const KanaCase cases[] = {
-        {0, "あ・げる", "a(geru)"},
-        {0, "あ・げる x", "a(geru) x"},
-        {0, "あ・げる。", "a(geru)。"},
-        {0, "あ・げる/から", "a(geru)/kara"},
-        {kAscii, "あ・げる漢", "a(geru)"},
+        {0, "あ・げる", "a(geru)"},           {0, "あ・げる x", "a(geru) x"},    {0, "あ・げる。", "a(geru)。"},
+        {0, "あ・げる/から", "a(geru)/kara"}, {kAscii, "あ・げる漢", "a(geru)"},
     };
     ExpectAll(cases);
 }
@@ -124,7 +114,9 @@ TEST(KanaToRomaji, AsciiOnly) {
     };
     ExpectAll(cases);
 
-    const std::string threeByte = "a\x8F\xB0\xA1" "b";
+    const std::string threeByte =
+        "a\x8F\xB0\xA1"
+        "b";
     EXPECT_EQ(ToRomaji(0, threeByte), threeByte);
     EXPECT_EQ(ToRomaji(kAscii, threeByte), "ab");
 }
@@ -144,12 +136,11 @@ TEST(KanaToRomaji, KanaOutsideTheirRowGiveNothing) {
 }
 
 // The input lies in a heap block of exactly its size, so a read past it is caught by ASan.
-int ConvertExact(unsigned int flags, const std::string& bytes, int inputLength,
-                 std::string& romaji) {
+int ConvertExact(unsigned int flags, const std::string& bytes, int inputLength, std::string& romaji) {
     std::vector<char> input(bytes.begin(), bytes.end());
     std::vector<char> output(64, '\x7F');
-    const int written = CKanaIME::KanaToRomaji(flags, input.data(), inputLength, output.data(),
-                                               static_cast<int>(output.size()));
+    const int written =
+        CKanaIME::KanaToRomaji(flags, input.data(), inputLength, output.data(), static_cast<int>(output.size()));
     romaji.assign(output.data(), static_cast<std::size_t>(written));
     return written;
 }
@@ -234,16 +225,10 @@ TEST(KanaToRomaji, NeededLength) {
         int needed;
     };
     const Needed cases[] = {
-        {0, "がっこう", 6},
-        {0, "しゃ", 3},
-        {0, "コーヒー", 8},  // each mark counts 2, though it writes 1
-        {0, "あ・げる", 7},  // the dot's 2 cover "(" and ")"
-        {0, "を", 4},
-        {kLower, "カナ", 4},
-        {0, "漢字x", 5},
-        {kAscii, "漢字x", 1},
-        {kAscii, "ＡＢ１", 3},
-        {0, "ＡＢ１", 6},
+        {0, "がっこう", 6},   {0, "しゃ", 3},        {0, "コーヒー", 8},  // each mark counts 2, though it writes 1
+        {0, "あ・げる", 7},                                               // the dot's 2 cover "(" and ")"
+        {0, "を", 4},         {kLower, "カナ", 4},   {0, "漢字x", 5},
+        {kAscii, "漢字x", 1}, {kAscii, "ＡＢ１", 3}, {0, "ＡＢ１", 6},
     };
     for (const Needed& c : cases) {
         const std::string euc = Euc(c.kana);
@@ -260,8 +245,8 @@ TEST(KanaToRomaji, NeededLength) {
 // A buffer of the needed length plus the terminator always holds the whole conversion.
 TEST(KanaToRomaji, NeededLengthIsEnough) {
     const char* texts[] = {
-        "がっこう", "コーヒー", "あ・げる", "あ・げ・る", "あ・げる x", "ヴィ", "ちょっと",
-        "漢字・かな", "ＡＢ１ー", "ーあ", "をを", "さんま", "ンマ", "・", "ー",
+        "がっこう", "コーヒー", "あ・げる", "あ・げ・る", "あ・げる x", "ヴィ", "ちょっと", "漢字・かな",
+        "ＡＢ１ー", "ーあ",     "をを",     "さんま",     "ンマ",       "・",   "ー",
     };
     const unsigned int flagSets[] = {0, kLower, kAscii, kLower | kAscii};
     for (const char* text : texts) {
@@ -269,12 +254,11 @@ TEST(KanaToRomaji, NeededLengthIsEnough) {
         for (unsigned int flags : flagSets) {
             const int needed = CKanaIME::KanaToRomaji(flags, euc.c_str(), -1, nullptr, 0);
             std::vector<char> output(static_cast<std::size_t>(needed) + 1, '\x7F');
-            const int written = CKanaIME::KanaToRomaji(flags, euc.c_str(), -1, output.data(),
-                                                       static_cast<int>(output.size()));
+            const int written =
+                CKanaIME::KanaToRomaji(flags, euc.c_str(), -1, output.data(), static_cast<int>(output.size()));
             EXPECT_LE(written, needed) << text << " flags " << flags;
             EXPECT_EQ(std::strlen(output.data()), static_cast<std::size_t>(written));
-            EXPECT_EQ(std::string(output.data()), ToRomaji(flags, euc))
-                << text << " flags " << flags;
+            EXPECT_EQ(std::string(output.data()), ToRomaji(flags, euc)) << text << " flags " << flags;
         }
     }
 }

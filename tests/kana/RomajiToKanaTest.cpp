@@ -36,8 +36,8 @@ void ExpectAll(const TypedCase (&cases)[N]) {
     for (const TypedCase& c : cases) {
         const std::string actual = ToKana(c.typed);
         const std::string expected = Euc(c.expected);
-        EXPECT_EQ(actual, expected) << "typed " << Typed(c.typed) << ": expected " << c.expected
-                                    << ", got " << Shown(actual);
+        EXPECT_EQ(actual, expected) << "typed " << Typed(c.typed) << ": expected " << c.expected << ", got "
+                                    << Shown(actual);
     }
 }
 
@@ -75,20 +75,13 @@ TEST(RomajiToKana, RowsGiveTheirSyllables) {
         const char* hiragana;
     };
     const Row rows[] = {
-        {u"a", u"i", u"u", u"e", u"o", "あいうえお"},
-        {u"ka", u"ki", u"ku", u"ke", u"ko", "かきくけこ"},
-        {u"ga", u"gi", u"gu", u"ge", u"go", "がぎぐげご"},
-        {u"sa", u"si", u"su", u"se", u"so", "さしすせそ"},
-        {u"za", u"zi", u"zu", u"ze", u"zo", "ざじずぜぞ"},
-        {u"ta", u"ti", u"tu", u"te", u"to", "たちつてと"},
-        {u"da", u"di", u"du", u"de", u"do", "だぢづでど"},
-        {u"na", u"ni", u"nu", u"ne", u"no", "なにぬねの"},
-        {u"ha", u"hi", u"hu", u"he", u"ho", "はひふへほ"},
-        {u"ba", u"bi", u"bu", u"be", u"bo", "ばびぶべぼ"},
-        {u"pa", u"pi", u"pu", u"pe", u"po", "ぱぴぷぺぽ"},
-        {u"ma", u"mi", u"mu", u"me", u"mo", "まみむめも"},
-        {u"ra", u"ri", u"ru", u"re", u"ro", "らりるれろ"},
-        {u"la", u"li", u"lu", u"le", u"lo", "ぁぃぅぇぉ"},
+        {u"a", u"i", u"u", u"e", u"o", "あいうえお"},      {u"ka", u"ki", u"ku", u"ke", u"ko", "かきくけこ"},
+        {u"ga", u"gi", u"gu", u"ge", u"go", "がぎぐげご"}, {u"sa", u"si", u"su", u"se", u"so", "さしすせそ"},
+        {u"za", u"zi", u"zu", u"ze", u"zo", "ざじずぜぞ"}, {u"ta", u"ti", u"tu", u"te", u"to", "たちつてと"},
+        {u"da", u"di", u"du", u"de", u"do", "だぢづでど"}, {u"na", u"ni", u"nu", u"ne", u"no", "なにぬねの"},
+        {u"ha", u"hi", u"hu", u"he", u"ho", "はひふへほ"}, {u"ba", u"bi", u"bu", u"be", u"bo", "ばびぶべぼ"},
+        {u"pa", u"pi", u"pu", u"pe", u"po", "ぱぴぷぺぽ"}, {u"ma", u"mi", u"mu", u"me", u"mo", "まみむめも"},
+        {u"ra", u"ri", u"ru", u"re", u"ro", "らりるれろ"}, {u"la", u"li", u"lu", u"le", u"lo", "ぁぃぅぇぉ"},
     };
     for (const Row& row : rows) {
         std::u16string typed = std::u16string(row.a) + row.i + row.u + row.e + row.o;
@@ -96,27 +89,28 @@ TEST(RomajiToKana, RowsGiveTheirSyllables) {
         for (char16_t& c : typed) {
             c = static_cast<char16_t>(c - u'a' + u'A');
         }
-        EXPECT_EQ(ToKana(typed.c_str()), KatakanaOf(Euc(row.hiragana)))
-            << "capitals of " << row.hiragana;
+        EXPECT_EQ(ToKana(typed.c_str()), KatakanaOf(Euc(row.hiragana))) << "capitals of " << row.hiragana;
     }
 }
 
 TEST(RomajiToKana, CombinationsWithSmallKana) {
     const TypedCase cases[] = {
-        {u"kyakyukyo", "きゃきゅきょ"},   {u"gyagyugyo", "ぎゃぎゅぎょ"},
-        {u"zyazyuzyo", "じゃじゅじょ"},   {u"dyadyudyo", "ぢゃぢゅぢょ"},
-        {u"nyanyunyo", "にゃにゅにょ"},   {u"hyahyuhyo", "ひゃひゅひょ"},
-        {u"byabyubyo", "びゃびゅびょ"},   {u"pyapyupyo", "ぴゃぴゅぴょ"},
-        {u"myamyumyo", "みゃみゅみょ"},   {u"ryaryuryo", "りゃりゅりょ"},
+        {u"kyakyukyo", "きゃきゅきょ"},      {u"gyagyugyo", "ぎゃぎゅぎょ"},
+        {u"zyazyuzyo", "じゃじゅじょ"},      {u"dyadyudyo", "ぢゃぢゅぢょ"},
+        {u"nyanyunyo", "にゃにゅにょ"},      {u"hyahyuhyo", "ひゃひゅひょ"},
+        {u"byabyubyo", "びゃびゅびょ"},      {u"pyapyupyo", "ぴゃぴゅぴょ"},
+        {u"myamyumyo", "みゃみゅみょ"},      {u"ryaryuryo", "りゃりゅりょ"},
         {u"shashishusho", "しゃししゅしょ"}, {u"syasyisyusyo", "しゃししゅしょ"},
         {u"chachichucho", "ちゃちちゅちょ"}, {u"tyatyutyo", "ちゃちゅちょ"},
-        {u"jajijujo", "じゃじじゅじょ"},  {u"lyalyulyo", "ゃゅょ"},
+        {u"jajijujo", "じゃじじゅじょ"},     {u"lyalyulyo", "ゃゅょ"},
         {u"fuwawoyayuyo", "ふわをやゆよ"},
     };
     ExpectAll(cases);
 }
 
 TEST(RomajiToKana, SyllabicNAndDoubledLetters) {
+    // One case a line: aligned in columns, the kana make the formatter flip between layouts.
+    // clang-format off
     const TypedCase cases[] = {
         {u"n", "n"},
         {u"nn", "ん"},
@@ -135,6 +129,7 @@ TEST(RomajiToKana, SyllabicNAndDoubledLetters) {
         {u"NN", "ン"},
         {u"N", "N"},
     };
+    // clang-format on
     ExpectAll(cases);
 }
 
@@ -143,13 +138,14 @@ TEST(RomajiToKana, LettersThatStartNoUnitPassThrough) {
         {u"kx", "kx"},
         {u"tsa", "tさ"},
         {u"che", "cへ"},
-        {u"she", "sへ"},   // no she, je, zye, fa or v in lower case
+        {u"she", "sへ"},  // no she, je, zye, fa or v in lower
+                          // case
         {u"je", "jえ"},
         {u"zye", "zyえ"},
         {u"fa", "fあ"},
         {u"va", "vあ"},
         {u"wi", "wい"},
-        {u"Ka", "Kあ"},    // the case of a unit is that of its first letter
+        {u"Ka", "Kあ"},  // the case of a unit is that of its first letter
         {u"kA", "kア"},
         {u"VU", "Vウ"},
         {u"123 .!", "123 .!"},

@@ -112,9 +112,10 @@ TEST(RoundTripWords, TypedWordsReadBack) {
         const char* readBack;
     };
     const Word words[] = {
-        {"kanji", "kanji"},       {"gakkou", "gakkou"}, {"kyouto", "kyouto"},
-        {"shinbunn", "shinbun"},  // nn types ん, which reads n
-        {"chotto", "chotto"},     {"KOUHII", "KOUHII"}, {"HOTERU", "HOTERU"}, {"VI", "VI"},
+        {"kanji", "kanji"},   {"gakkou", "gakkou"},
+        {"kyouto", "kyouto"}, {"shinbunn", "shinbun"},  // nn types ん, which reads n
+        {"chotto", "chotto"}, {"KOUHII", "KOUHII"},
+        {"HOTERU", "HOTERU"}, {"VI", "VI"},
     };
     for (const Word& word : words) {
         const std::u16string typed(word.typed, word.typed + std::strlen(word.typed));

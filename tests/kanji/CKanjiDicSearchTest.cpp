@@ -108,17 +108,18 @@ TEST_F(CKanjiDicSearchTest, MatchesMeaningsWholeOrByPrefix) {
         std::vector<wce::WORD> expected;
     };
     const Case cases[] = {
-        {"go", kMeaningFlags, {0x356E, 0x3D50, 0x3954}},                  // go, go out, go/leave
-        {"go", KDS_EXACT | KDS_FOLD_CASE, {0x3954}},                      // only the whole string
+        {"go", kMeaningFlags, {0x356E, 0x3D50, 0x3954}},  // go, go out, go/leave
+        {"go", KDS_EXACT | KDS_FOLD_CASE, {0x3954}},      // only the whole string
         {"GO", kMeaningFlags, {0x356E, 0x3D50, 0x3954}},
         {"GO", KDS_EXACT | KDS_WORD_END, {}},                             // without folding, no match
         {"go", KDS_FOLD_CASE, {0x356E, 0x3D50, 0x3954, 0x317D, 0x494A}},  // going, goods too
         {"japan", kMeaningFlags, {0x467C}},
-        {"leave", kMeaningFlags, {0x356E}},                               // a later word of a meaning
+        {"leave", kMeaningFlags, {0x356E}},  // a later word of a meaning
         {"days", kMeaningFlags, {0x467C}},
         {"gone", kMeaningFlags, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Sorted(Meaning(c.query, c.flags)), Sorted(c.expected)) << c.query;
+    for (const Case& c : cases)
+        EXPECT_EQ(Sorted(Meaning(c.query, c.flags)), Sorted(c.expected)) << c.query;
 }
 
 TEST_F(CKanjiDicSearchTest, KeepsOnlyKanjiThatMatchEveryWord) {
@@ -140,17 +141,18 @@ TEST_F(CKanjiDicSearchTest, KeepsOnlyKanjiThatMatchEveryReading) {
         std::vector<wce::WORD> expected;
     };
     const Case cases[] = {
-        {"じょう あ", KDS_EXACT, {0x3E65}},              // 上: ジョウ and あ.げる; 挙 lacks ジョウ
+        {"じょう あ", KDS_EXACT, {0x3E65}},  // 上: ジョウ and あ.げる; 挙 lacks ジョウ
         {"ジョウ ア", KDS_EXACT, {0x3E65}},
         {"じょう   あ・がる", KDS_EXACT, {0x3E65}},
-        {"こう く", KDS_EXACT, {0x387D, 0x3948}},        // 口 (3) and 紅 (9); 行 lacks ク
-        {"あ・げる きょ", KDS_EXACT, {0x3573}},          // 挙
+        {"こう く", KDS_EXACT, {0x387D, 0x3948}},  // 口 (3) and 紅 (9); 行 lacks ク
+        {"あ・げる きょ", KDS_EXACT, {0x3573}},    // 挙
         {"きょ あ・げる", KDS_EXACT, {0x3573}},
-        {"あ き", 0, {0x3049, 0x3573}},                  // by prefix: 杏 あんず キョウ, 挙 あ.げる キョ
+        {"あ き", 0, {0x3049, 0x3573}},  // by prefix: 杏 あんず キョウ, 挙 あ.げる キョ
         {"じょう きょ", KDS_EXACT, {}},
         {"じょう ", KDS_EXACT, {0x3E65}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Reading(c.query, c.flags), c.expected) << c.query;
+    for (const Case& c : cases)
+        EXPECT_EQ(Reading(c.query, c.flags), c.expected) << c.query;
     EXPECT_TRUE(m_succeeded);
 }
 
@@ -180,7 +182,8 @@ TEST_F(CKanjiDicSearchTest, ReportsFilesThatCannotBeOpened) {
         const char* data;
         int error;
     };
-    const Case cases[] = {{"absent.bin", "data.bin", KDS_ERROR_INDEX_OPEN}, {"meaning.bin", "absent.bin", KDS_ERROR_DATA_OPEN}};
+    const Case cases[] = {{"absent.bin", "data.bin", KDS_ERROR_INDEX_OPEN},
+                          {"meaning.bin", "absent.bin", KDS_ERROR_DATA_OPEN}};
     for (const Case& c : cases) {
         CKanjiDicSearch search(DataPath(c.index).c_str(), DataPath(c.data).c_str());
         char query[] = "red";

@@ -22,7 +22,8 @@ protected:
 
 std::string Strings(const CKanjiInfo& info, const char* first, int count) {
     std::string joined;
-    for (int i = 0; i < count; ++i, first = info.NextString(first)) joined += std::string(first) + "|";
+    for (int i = 0; i < count; ++i, first = info.NextString(first))
+        joined += std::string(first) + "|";
     return joined;
 }
 
@@ -85,7 +86,8 @@ TEST_F(CKanjiInfoTest, FindsByCode) {
         {0x7427, kKanjiNotFound},  // past the last
         {0x0000, kKanjiNotFound},
     };
-    for (const Case& c : cases) EXPECT_EQ(info.FindByCode(c.code), c.index) << std::hex << c.code;
+    for (const Case& c : cases)
+        EXPECT_EQ(info.FindByCode(c.code), c.index) << std::hex << c.code;
 }
 
 TEST_F(CKanjiInfoTest, FailsWithoutAFile) {

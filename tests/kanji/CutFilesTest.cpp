@@ -14,7 +14,6 @@
 #include "core/SearchFolders.h"
 #include "kanji/CKanjiDicSearch.h"
 #include "kanji/CKanjiInfo.h"
-#include "platform/system/System.h"
 #include "kanji/CRadicalLkUp.h"
 #include "kanji/CStrokeLkUp.h"
 #include "kanji/format/KanjiDataLayout.h"
@@ -22,6 +21,7 @@
 #include "kanji/format/RadicalCellTable.h"
 #include "kanji/format/RadicalListLayout.h"
 #include "kanji/format/StrokeListLayout.h"
+#include "platform/system/System.h"
 #include "tests/support/KanjiFixture.h"
 
 using namespace kanjifile;
@@ -38,14 +38,17 @@ std::vector<int> ProbedKanji() {
     std::vector<int> numbers = {1, kKanjiCount};
     for (std::size_t i = 0; i < kFixtureKanjidicCount; ++i) {
         const std::string line = kFixtureKanjidic[i];
-        if (line[0] == '#') continue;
+        if (line[0] == '#')
+            continue;
         const std::size_t code = line.find(' ') + 1;
         numbers.push_back(KanjiNumberOf(static_cast<wce::WORD>(std::stoi(line.substr(code, 4), nullptr, 16))));
     }
     return numbers;
 }
 
-std::set<wce::DWORD> AsSet(const std::vector<wce::DWORD>& values) { return {values.begin(), values.end()}; }
+std::set<wce::DWORD> AsSet(const std::vector<wce::DWORD>& values) {
+    return {values.begin(), values.end()};
+}
 
 class CutFilesTest : public KanjiFilesTest {
 protected:
@@ -63,11 +66,14 @@ protected:
     // sample of the rest.
     static std::vector<std::size_t> DataCutLengths(std::size_t size) {
         std::set<std::size_t> lengths;
-        for (std::size_t length = 0; length < kRecordsEnd; length += kSampleStride) lengths.insert(length);
-        for (std::size_t length = kRecordsEnd - kKanjiRecordSize; length <= size; ++length) lengths.insert(length);
+        for (std::size_t length = 0; length < kRecordsEnd; length += kSampleStride)
+            lengths.insert(length);
+        for (std::size_t length = kRecordsEnd - kKanjiRecordSize; length <= size; ++length)
+            lengths.insert(length);
         for (int n : ProbedKanji()) {
             const std::size_t start = KanjiFileOffset(KanjiRecordPosition(n));
-            for (std::size_t length = start - 1; length <= start + kKanjiRecordSize + 1; ++length) lengths.insert(length);
+            for (std::size_t length = start - 1; length <= start + kKanjiRecordSize + 1; ++length)
+                lengths.insert(length);
         }
         return {lengths.begin(), lengths.end()};
     }
@@ -93,11 +99,12 @@ protected:
         CRadicalLkUp lookup(u"radical.bin", u"data.bin", g_searchFolders);
         std::vector<wce::WORD> kanji(kKanjiListCapacity, 0xEEEE);
         int count = kKanjiListCapacity;
-        const int entries =
-            lookup.FindByRadicals(1, kMaxStrokeCount, radicals.data(), static_cast<int>(radicals.size()), kanji.data(), count);
+        const int entries = lookup.FindByRadicals(1, kMaxStrokeCount, radicals.data(),
+                                                  static_cast<int>(radicals.size()), kanji.data(), count);
         std::vector<int> found;
         for (int i = 0; i < entries; ++i) {
-            if (kanji[i] != 0) found.push_back(kanji[i]);
+            if (kanji[i] != 0)
+                found.push_back(kanji[i]);
         }
         return found;
     }
@@ -125,7 +132,8 @@ struct RecordView {
 
 RecordView View(const CKanjiInfo& info, bool withStrings) {
     RecordView view{info.Code(), info.WordA(), info.WordB(), info.NanoriCount(), info.BlockPosition(), {}};
-    if (!withStrings) return view;
+    if (!withStrings)
+        return view;
     const struct {
         const char* first;
         int count;
@@ -135,7 +143,8 @@ RecordView View(const CKanjiInfo& info, bool withStrings) {
                   {info.Nanori(), info.NanoriCount()}};
     for (const auto& group : groups) {
         const char* text = group.first;
-        for (int i = 0; i < group.count; ++i, text = info.NextString(text)) view.strings.emplace_back(text);
+        for (int i = 0; i < group.count; ++i, text = info.NextString(text))
+            view.strings.emplace_back(text);
     }
     return view;
 }
@@ -143,7 +152,8 @@ RecordView View(const CKanjiInfo& info, bool withStrings) {
 // Bytes of a record's strings with their terminators, as the whole file holds them.
 std::size_t BlockLength(const RecordView& record) {
     std::size_t length = 0;
-    for (const std::string& text : record.strings) length += text.size() + 1;
+    for (const std::string& text : record.strings)
+        length += text.size() + 1;
     return length;
 }
 
@@ -215,10 +225,10 @@ TEST_F(CutFilesTest, SearchesOverACutIndexFindOnlyWhatTheWholeIndexFinds) {
     };
     const wce::BYTE meaningFlags = KDS_EXACT | KDS_FOLD_CASE | KDS_WORD_END;
     const Query queries[] = {
-        {"reading.bin", Euc("あ"), KDS_EXACT},     {"reading.bin", Euc("あ"), 0},
+        {"reading.bin", Euc("あ"), KDS_EXACT},       {"reading.bin", Euc("あ"), 0},
         {"reading.bin", Euc("あ・げる"), KDS_EXACT}, {"reading.bin", Euc("じょう あ"), KDS_EXACT},
-        {"reading.bin", Euc("コウ"), KDS_EXACT},   {"reading.bin", Euc("き"), 0},
-        {"meaning.bin", "go", meaningFlags},       {"meaning.bin", "go", KDS_FOLD_CASE},
+        {"reading.bin", Euc("コウ"), KDS_EXACT},     {"reading.bin", Euc("き"), 0},
+        {"meaning.bin", "go", meaningFlags},         {"meaning.bin", "go", KDS_FOLD_CASE},
         {"meaning.bin", "red flower", meaningFlags}, {"meaning.bin", "a", 0},
         {"meaning.bin", "tree", meaningFlags},
     };
@@ -234,7 +244,8 @@ TEST_F(CutFilesTest, SearchesOverACutIndexFindOnlyWhatTheWholeIndexFinds) {
             SCOPED_TRACE(std::string(index) + " cut to " + std::to_string(length) + " bytes");
             Cut(index, whole, length);
             for (std::size_t q = 0; q < std::size(queries); ++q) {
-                if (std::string(queries[q].index) != index) continue;
+                if (std::string(queries[q].index) != index)
+                    continue;
                 std::vector<wce::DWORD> found;
                 ASSERT_TRUE(Search(index, queries[q].text, queries[q].flags, found)) << Utf8Of(queries[q].text);
                 const std::set<wce::DWORD> distinct = AsSet(found);
@@ -261,9 +272,9 @@ TEST_F(CutFilesTest, SearchesOverACutDataFileFindOnlyWhatTheWholeFileHolds) {
     };
     const wce::BYTE meaningFlags = KDS_EXACT | KDS_FOLD_CASE | KDS_WORD_END;
     const Query queries[] = {
-        {"reading.bin", Euc("あ"), KDS_EXACT},      {"reading.bin", Euc("あ・げる"), KDS_EXACT},
+        {"reading.bin", Euc("あ"), KDS_EXACT},        {"reading.bin", Euc("あ・げる"), KDS_EXACT},
         {"reading.bin", Euc("じょう あ"), KDS_EXACT}, {"reading.bin", Euc("こう"), 0},
-        {"meaning.bin", "go", meaningFlags},        {"meaning.bin", "red", meaningFlags},
+        {"meaning.bin", "go", meaningFlags},          {"meaning.bin", "red", meaningFlags},
         {"meaning.bin", "red flower", KDS_FOLD_CASE},
     };
     std::vector<std::set<wce::DWORD>> prefixMatches;
@@ -281,7 +292,8 @@ TEST_F(CutFilesTest, SearchesOverACutDataFileFindOnlyWhatTheWholeFileHolds) {
             ASSERT_TRUE(Search(queries[q].index, queries[q].text, queries[q].flags, found)) << Utf8Of(queries[q].text);
             const std::set<wce::DWORD> distinct = AsSet(found);
             ASSERT_EQ(distinct.size(), found.size());
-            ASSERT_TRUE(std::includes(prefixMatches[q].begin(), prefixMatches[q].end(), distinct.begin(), distinct.end()))
+            ASSERT_TRUE(
+                std::includes(prefixMatches[q].begin(), prefixMatches[q].end(), distinct.begin(), distinct.end()))
                 << Utf8Of(queries[q].text);
         }
     }
@@ -291,13 +303,17 @@ TEST_F(CutFilesTest, RadicalLookupOverACutFileGivesItsWholeListOrNothing) {
     const Bytes whole = ReadDataFile("radical.bin");
     auto radical = [](wce::WORD code) {
         for (const RadicalCell& cell : RadicalCells()) {
-            if (cell.code == code) return static_cast<int>(cell.radical);
+            if (cell.code == code)
+                return static_cast<int>(cell.radical);
         }
         return -1;
     };
-    const std::vector<std::vector<int>> queries = {
-        {radical(0x387D)}, {radical(0x4C5A)}, {radical(0x387D), radical(0x4C5A)}, {radical(0x306C)},
-        {radical(0x4C5A), radical(0x467C)}, {kRadicalCount - 1}};
+    const std::vector<std::vector<int>> queries = {{radical(0x387D)},
+                                                   {radical(0x4C5A)},
+                                                   {radical(0x387D), radical(0x4C5A)},
+                                                   {radical(0x306C)},
+                                                   {radical(0x4C5A), radical(0x467C)},
+                                                   {kRadicalCount - 1}};
     // The bytes a query needs: every entry it reads and every non-empty list.
     auto needed = [&](const std::vector<int>& radicals) {
         std::size_t end = 0;
@@ -306,12 +322,14 @@ TEST_F(CutFilesTest, RadicalLookupOverACutFileGivesItsWholeListOrNothing) {
             end = std::max(end, entry + kRadicalEntrySize);
             const int count = GetU16BigEndian(whole.data() + entry + kRadicalEntryCountOffset);
             const std::size_t list = KanjiFileOffset(GetU24(whole.data() + entry + kRadicalEntryListOffset));
-            if (count > 0) end = std::max(end, list + kRadicalListItemSize * count);
+            if (count > 0)
+                end = std::max(end, list + kRadicalListItemSize * count);
         }
         return end;
     };
     std::vector<std::vector<int>> full;
-    for (const std::vector<int>& radicals : queries) full.push_back(ByRadicals(radicals));
+    for (const std::vector<int>& radicals : queries)
+        full.push_back(ByRadicals(radicals));
     EXPECT_FALSE(full[2].empty());
     for (std::size_t length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE("radical.bin cut to " + std::to_string(length) + " bytes");
@@ -326,7 +344,8 @@ TEST_F(CutFilesTest, RadicalLookupOverACutDataFileDropsTheKanjiItCannotRead) {
     const Bytes whole = ReadDataFile("data.bin");
     const std::vector<int> tree = {[] {
         for (const RadicalCell& cell : RadicalCells()) {
-            if (cell.code == 0x4C5A) return static_cast<int>(cell.radical);
+            if (cell.code == 0x4C5A)
+                return static_cast<int>(cell.radical);
         }
         return -1;
     }()};
@@ -337,7 +356,8 @@ TEST_F(CutFilesTest, RadicalLookupOverACutDataFileDropsTheKanjiItCannotRead) {
         Cut("data.bin", whole, length);
         std::vector<int> expected;
         for (int n : full) {
-            if (length >= KanjiFileOffset(KanjiRecordPosition(n)) + kKanjiRecordSize) expected.push_back(n);
+            if (length >= KanjiFileOffset(KanjiRecordPosition(n)) + kKanjiRecordSize)
+                expected.push_back(n);
         }
         ASSERT_EQ(ByRadicals(tree), expected);
     }
@@ -346,8 +366,8 @@ TEST_F(CutFilesTest, RadicalLookupOverACutDataFileDropsTheKanjiItCannotRead) {
 TEST_F(CutFilesTest, StrokeLookupOverACutFileGivesItsWholeListOrNothing) {
     const Bytes whole = ReadDataFile("stroke.bin");
     // The entries end where the first list begins.
-    const int counts = static_cast<int>((GetU32(whole.data() + kKanjiFileHeaderSize) >> kStrokeEntryListShift) /
-                                        kStrokeEntrySize);
+    const int counts =
+        static_cast<int>((GetU32(whole.data() + kKanjiFileHeaderSize) >> kStrokeEntryListShift) / kStrokeEntrySize);
     ASSERT_GE(counts, 12);
     std::vector<std::vector<int>> full(counts + 2);
     std::vector<std::size_t> needed(counts + 2, 0);
@@ -355,11 +375,13 @@ TEST_F(CutFilesTest, StrokeLookupOverACutFileGivesItsWholeListOrNothing) {
         full[s] = ByStrokes(s);
         const std::size_t entry = kKanjiFileHeaderSize + kStrokeEntrySize * (s - 1);
         needed[s] = entry + kStrokeEntrySize;
-        if (needed[s] > whole.size()) continue;
+        if (needed[s] > whole.size())
+            continue;
         const std::uint32_t value = GetU32(whole.data() + entry);
         const std::size_t count = value & kStrokeEntryCountMask;
         if (count > 0) {
-            needed[s] = std::max(needed[s], KanjiFileOffset(value >> kStrokeEntryListShift) + kStrokeListItemSize * count);
+            needed[s] =
+                std::max(needed[s], KanjiFileOffset(value >> kStrokeEntryListShift) + kStrokeListItemSize * count);
         }
     }
     EXPECT_EQ(full[4].size(), 2u);

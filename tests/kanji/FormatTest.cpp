@@ -16,9 +16,13 @@ using namespace kanjifile;
 
 namespace {
 
-const unsigned char* U(const char* text) { return reinterpret_cast<const unsigned char*>(text); }
+const unsigned char* U(const char* text) {
+    return reinterpret_cast<const unsigned char*>(text);
+}
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
 
 }  // namespace
 
@@ -38,8 +42,10 @@ TEST(RadicalCellTableTest, Has258CellsWith249RadicalsAndNineMarkers) {
     EXPECT_EQ(markers, (std::vector<int>{0, 7, 38, 83, 127, 157, 182, 204, 216}));
     EXPECT_TRUE(std::equal(markers.begin(), markers.end(), RadicalMarkerIndexes().begin()));
     const std::vector<std::uint16_t> labels(StrokeGroupLabels().begin(), StrokeGroupLabels().end());
-    EXPECT_EQ(labels, (std::vector<std::uint16_t>{0x2331, 0x2332, 0x2333, 0x2334, 0x2335, 0x2336, 0x2337, 0x2338, 0x2277}));
-    for (int g = 0; g < kStrokeGroupCount; ++g) EXPECT_EQ(cells[markers[g]].code, labels[g]);
+    EXPECT_EQ(labels,
+              (std::vector<std::uint16_t>{0x2331, 0x2332, 0x2333, 0x2334, 0x2335, 0x2336, 0x2337, 0x2338, 0x2277}));
+    for (int g = 0; g < kStrokeGroupCount; ++g)
+        EXPECT_EQ(cells[markers[g]].code, labels[g]);
 }
 
 TEST(RadicalCellTableTest, ReadsAsTheRadicalsOfEachGroup) {
@@ -48,11 +54,11 @@ TEST(RadicalCellTableTest, ReadsAsTheRadicalsOfEachGroup) {
         int cell;
         std::uint16_t code;
     };
-    const Case cases[] = {{1, 0x306C},   {6, 0x502D},   {8, 0x4673},   {37, 0x4735}, {39, 0x224F},
-                          {82, 0x3557},  {84, 0x2268},  {126, 0x4743}, {128, 0x383C}, {156, 0x3267},
-                          {158, 0x435D}, {181, 0x403E}, {183, 0x3F43}, {203, 0x477E}, {205, 0x3662},
-                          {215, 0x4C48}, {217, 0x4C4C}, {257, 0x737E}};
-    for (const Case& c : cases) EXPECT_EQ(RadicalCells()[c.cell].code, c.code) << c.cell;
+    const Case cases[] = {{1, 0x306C},   {6, 0x502D},   {8, 0x4673},   {37, 0x4735},  {39, 0x224F},  {82, 0x3557},
+                          {84, 0x2268},  {126, 0x4743}, {128, 0x383C}, {156, 0x3267}, {158, 0x435D}, {181, 0x403E},
+                          {183, 0x3F43}, {203, 0x477E}, {205, 0x3662}, {215, 0x4C48}, {217, 0x4C4C}, {257, 0x737E}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RadicalCells()[c.cell].code, c.code) << c.cell;
     EXPECT_EQ(RadicalCode(0), 0x306C);
     EXPECT_EQ(RadicalCode(248), 0x737E);
     EXPECT_EQ(RadicalCode(249), 0xFFFF);
@@ -62,10 +68,12 @@ TEST(RadicalCellTableTest, ReadsAsTheRadicalsOfEachGroup) {
 TEST(RadicalStandInsTest, CoverExactlyTheTableCodesOutsideTheKanjiRows) {
     std::set<std::uint16_t> symbols;
     for (const RadicalCell& cell : RadicalCells()) {
-        if (cell.radical != kRadicalMarker && cell.code < 0x3021) symbols.insert(cell.code);
+        if (cell.radical != kRadicalMarker && cell.code < 0x3021)
+            symbols.insert(cell.code);
     }
     std::set<std::uint16_t> standIns;
-    for (const RadicalStandIn& s : RadicalStandIns()) standIns.insert(s.code);
+    for (const RadicalStandIn& s : RadicalStandIns())
+        standIns.insert(s.code);
     EXPECT_EQ(standIns, symbols);
     EXPECT_EQ(standIns.size(), 25u);
     ASSERT_NE(FindRadicalStandIn(0x225D), nullptr);
@@ -81,7 +89,8 @@ TEST(RadicalStandInsTest, CoverExactlyTheTableCodesOutsideTheKanjiRows) {
 TEST(RadicalStandInsTest, EveryRadicalOfTheTableIsARadkfileElement) {
     const char* path = "/var/lib/xjdic/radkfile";
     std::ifstream in(path, std::ios::binary);
-    if (!in) GTEST_SKIP() << path << " is not installed (Debian package xjdic)";
+    if (!in)
+        GTEST_SKIP() << path << " is not installed (Debian package xjdic)";
     std::set<std::uint16_t> elements;
     std::string line;
     while (std::getline(in, line)) {
@@ -93,7 +102,8 @@ TEST(RadicalStandInsTest, EveryRadicalOfTheTableIsARadkfileElement) {
     std::set<std::uint16_t> used;
     for (int r = 0; r < kRadicalCount; ++r) {
         const std::uint16_t element = RadkfileElementForCode(RadicalCode(r));
-        if (RadicalCode(r) == 0x225F) continue;  // 丷: this RADKFILE has no such element
+        if (RadicalCode(r) == 0x225F)
+            continue;  // 丷: this RADKFILE has no such element
         EXPECT_TRUE(elements.count(element)) << std::hex << RadicalCode(r) << " -> " << element;
         EXPECT_TRUE(used.insert(element).second) << "two radicals share element " << std::hex << element;
     }
@@ -106,8 +116,12 @@ TEST(CompactReadingTest, CompactsQueriesInPlace) {
         std::string compact;
     };
     const Case cases[] = {
-        {"あ・げる", "\xA2\x32\x6B"}, {"ア・ゲル", "\xA2\x32\x6B"}, {"ひと", "\x52\x48"},
-        {"コーヒー", "\x33\x1F\x52\x1F"}, {"・あ", "\x22"},          {"あ・", "\xA2"},
+        {"あ・げる", "\xA2\x32\x6B"},
+        {"ア・ゲル", "\xA2\x32\x6B"},
+        {"ひと", "\x52\x48"},
+        {"コーヒー", "\x33\x1F\x52\x1F"},
+        {"・あ", "\x22"},
+        {"あ・", "\xA2"},
     };
     for (const Case& c : cases) {
         std::string query = Euc(c.utf8);
@@ -147,8 +161,7 @@ TEST(CompactReadingTest, DecodesByScriptWithinTheRoom) {
     };
     for (const Case& c : cases) {
         char output[128] = {};
-        const std::size_t written =
-            DecodeCompactReading(U(c.compact.c_str()), c.script, output, c.room);
+        const std::size_t written = DecodeCompactReading(U(c.compact.c_str()), c.script, output, c.room);
         EXPECT_EQ(Utf8Of(std::string(output, written)), c.utf8) << c.utf8 << " room " << c.room;
         EXPECT_LE(written, c.room);
     }

@@ -82,7 +82,8 @@ TEST(KanjiReportLimitTest, EndsAnOverlongReportAt2047Bytes) {
     // A block holds at most 512 bytes, so only romaji can outgrow the report: を is " wo ".
     KanjiDevice device;
     std::string wo;
-    for (int i = 0; i < 510; ++i) wo += "を";
+    for (int i = 0; i < 510; ++i)
+        wo += "を";
     ASSERT_EQ(device.MakeKanji({"一 306C S1 " + wo}, {"$ 一 1"}), 0);
     char buffer[kKanjiReportSize];
     std::memset(buffer, 0x55, sizeof buffer);

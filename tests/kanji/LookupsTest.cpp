@@ -19,7 +19,8 @@ namespace {
 
 int RadicalNumberOf(wce::WORD code) {
     for (const RadicalCell& cell : RadicalCells()) {
-        if (cell.code == code) return cell.radical;
+        if (cell.code == code)
+            return cell.radical;
     }
     return -1;
 }
@@ -33,7 +34,8 @@ protected:
         int count = kKanjiListCapacity;
         const int returned =
             lookup.FindByRadicals(from, to, radicals.data(), static_cast<int>(radicals.size()), kanji.data(), count);
-        if (entries) *entries = returned;
+        if (entries)
+            *entries = returned;
         std::vector<int> found;
         bool zeroSeen = false;
         for (int i = 0; i < returned; ++i) {
@@ -47,7 +49,8 @@ protected:
         return found;
     }
 
-    std::vector<int> ByStrokes(int strokes, int capacity = kKanjiListCapacity, const wce::WCHAR* name = kStrokeFileName) {
+    std::vector<int> ByStrokes(int strokes, int capacity = kKanjiListCapacity,
+                               const wce::WCHAR* name = kStrokeFileName) {
         CStrokeLkUp lookup(name, g_searchFolders);
         std::vector<wce::WORD> kanji(std::max(capacity, 1));
         int count = capacity;
@@ -63,7 +66,8 @@ protected:
 
 std::vector<int> Numbers(std::initializer_list<wce::WORD> codes) {
     std::vector<int> numbers;
-    for (wce::WORD code : codes) numbers.push_back(KanjiNumberOf(code));
+    for (wce::WORD code : codes)
+        numbers.push_back(KanjiNumberOf(code));
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -148,7 +152,8 @@ TEST_F(LookupsTest, BreaksAHeadwordIntoItsKanji) {
 
 TEST_F(LookupsTest, StopsAt300KanjiOfAHeadword) {
     std::string headword;
-    for (int i = 0; i < 320; ++i) headword += Euc("日");
+    for (int i = 0; i < 320; ++i)
+        headword += Euc("日");
     std::vector<KanjiMatch> matches(kHeadwordKanjiCapacity);
     int count = 0;
     ASSERT_TRUE(FindKanjiOfHeadword(headword.c_str(), matches.data(), count));

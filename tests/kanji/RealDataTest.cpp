@@ -36,7 +36,8 @@ class RealKanjiDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* root = std::getenv("NERIKA_REAL_DEVICE");
-        if (!root || !*root) GTEST_SKIP() << "NERIKA_REAL_DEVICE is not set (scripts/build-data fills one)";
+        if (!root || !*root)
+            GTEST_SKIP() << "NERIKA_REAL_DEVICE is not set (scripts/build-data fills one)";
         m_folder = std::filesystem::path(root) / "Program Files" / "Nerika";
         for (const char* name : {"data.bin", "reading.bin", "meaning.bin", "radical.bin", "stroke.bin"}) {
             if (!std::filesystem::exists(m_folder / name)) {
@@ -60,7 +61,8 @@ protected:
         int count = capacity;
         EXPECT_TRUE(search.Search(text.data(), results.data(), count, flags)) << search.LastError();
         std::vector<wce::WORD> positions;
-        for (int i = 0; i < count; ++i) positions.push_back(static_cast<wce::WORD>(results[i].recordPosition / 10 + 1));
+        for (int i = 0; i < count; ++i)
+            positions.push_back(static_cast<wce::WORD>(results[i].recordPosition / 10 + 1));
         return positions;
     }
 
@@ -77,9 +79,11 @@ std::vector<wce::WORD> Sorted(std::vector<wce::WORD> values) {
 bool MeaningHasWord(std::string meaning, const std::string& word) {
     std::transform(meaning.begin(), meaning.end(), meaning.begin(), [](unsigned char c) { return std::tolower(c); });
     for (std::size_t i = meaning.find(word); i != std::string::npos; i = meaning.find(word, i + 1)) {
-        const bool starts = i == 0 || (!std::isalnum(static_cast<unsigned char>(meaning[i - 1])) && meaning[i - 1] != '\'');
+        const bool starts =
+            i == 0 || (!std::isalnum(static_cast<unsigned char>(meaning[i - 1])) && meaning[i - 1] != '\'');
         const char after = i + word.size() < meaning.size() ? meaning[i + word.size()] : 0;
-        if (starts && (after == 0 || std::strchr(" !\"'()*+,-./:<=>?[]`}~", after))) return true;
+        if (starts && (after == 0 || std::strchr(" !\"'()*+,-./:<=>?[]`}~", after)))
+            return true;
     }
     return false;
 }
@@ -118,7 +122,8 @@ TEST_F(RealKanjiDataTest, FindsTheReadingAgeruInExactMode) {
             for (int k = 0; k < info.OnCount() + info.KunCount() + info.NanoriCount(); ++k, r = info.NextString(r)) {
                 has = has || readings.count(r);
             }
-            if (has) kanji.push_back(static_cast<wce::WORD>(n));
+            if (has)
+                kanji.push_back(static_cast<wce::WORD>(n));
         }
         return kanji;
     };
@@ -131,8 +136,8 @@ TEST_F(RealKanjiDataTest, FindsTheReadingAgeruInExactMode) {
 }
 
 TEST_F(RealKanjiDataTest, HiraganaAndKatakanaQueriesAreEqual) {
-    for (const auto& pair : {std::pair{"じょう", "ジョウ"}, std::pair{"か", "カ"}, std::pair{"あか", "アカ"},
-                             std::pair{"にち", "ニチ"}}) {
+    for (const auto& pair :
+         {std::pair{"じょう", "ジョウ"}, std::pair{"か", "カ"}, std::pair{"あか", "アカ"}, std::pair{"にち", "ニチ"}}) {
         const std::vector<wce::WORD> hiragana = Search("reading.bin", Euc(pair.first), KDS_EXACT);
         EXPECT_FALSE(hiragana.empty()) << pair.first;
         EXPECT_EQ(Sorted(hiragana), Sorted(Search("reading.bin", Euc(pair.second), KDS_EXACT))) << pair.first;
@@ -149,7 +154,8 @@ TEST_F(RealKanjiDataTest, SeveralReadingsKeepOnlyKanjiMatchingEveryOne) {
         return std::string(word.c_str());
     };
     auto matches = [](const std::string& reading, const std::string& word) {
-        if (reading == word) return true;
+        if (reading == word)
+            return true;
         for (std::size_t i = 0; i < reading.size(); ++i) {
             if (static_cast<unsigned char>(reading[i]) & 0x80) {
                 return reading.substr(0, i) + static_cast<char>(reading[i] & 0x7F) == word;
@@ -165,19 +171,22 @@ TEST_F(RealKanjiDataTest, SeveralReadingsKeepOnlyKanjiMatchingEveryOne) {
             for (const char* word : words) {
                 bool found = false;
                 const char* r = info.OnReadings();
-                for (int k = 0; k < info.OnCount() + info.KunCount() + info.NanoriCount(); ++k, r = info.NextString(r)) {
+                for (int k = 0; k < info.OnCount() + info.KunCount() + info.NanoriCount();
+                     ++k, r = info.NextString(r)) {
                     found = found || matches(r, compact(word));
                 }
                 all = all && found;
             }
-            if (all) kanji.push_back(static_cast<wce::WORD>(n));
+            if (all)
+                kanji.push_back(static_cast<wce::WORD>(n));
         }
         return kanji;
     };
     const std::vector<std::vector<const char*>> queries = {{"じょう", "あ"}, {"こう", "く"}, {"せい", "しょう", "い"}};
     for (const std::vector<const char*>& words : queries) {
         std::string query;
-        for (const char* word : words) query += (query.empty() ? "" : " ") + Euc(word);
+        for (const char* word : words)
+            query += (query.empty() ? "" : " ") + Euc(word);
         const std::vector<wce::WORD> expected = model(words);
         EXPECT_FALSE(expected.empty()) << Utf8Of(query);
         EXPECT_LT(expected.size(), model({words[0]}).size()) << Utf8Of(query);
@@ -203,7 +212,8 @@ TEST_F(RealKanjiDataTest, RedFlowerKeepsOnlyKanjiMatchingBothWords) {
                 }
                 all = all && found;
             }
-            if (all) kanji.push_back(static_cast<wce::WORD>(n));
+            if (all)
+                kanji.push_back(static_cast<wce::WORD>(n));
         }
         return kanji;
     };
@@ -221,11 +231,13 @@ TEST_F(RealKanjiDataTest, RedFlowerKeepsOnlyKanjiMatchingBothWords) {
 TEST_F(RealKanjiDataTest, RadicalsMouthAndTreeGiveKanjiWithBoth) {
     const char* radkfile = "/var/lib/xjdic/radkfile";
     std::ifstream in(radkfile, std::ios::binary);
-    if (!in) GTEST_SKIP() << radkfile << " is not installed (Debian package xjdic)";
+    if (!in)
+        GTEST_SKIP() << radkfile << " is not installed (Debian package xjdic)";
     std::map<wce::WORD, std::set<wce::WORD>> elements;
     std::set<wce::WORD>* current = nullptr;
     for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         if (line[0] == '$') {
             current = &elements[static_cast<wce::WORD>((line[2] & 0x7F) << 8 | (line[3] & 0x7F))];
             continue;
@@ -236,8 +248,10 @@ TEST_F(RealKanjiDataTest, RadicalsMouthAndTreeGiveKanjiWithBoth) {
     }
     int radicals[2] = {-1, -1};
     for (const RadicalCell& cell : RadicalCells()) {
-        if (cell.code == 0x387D) radicals[0] = cell.radical;
-        if (cell.code == 0x4C5A) radicals[1] = cell.radical;
+        if (cell.code == 0x387D)
+            radicals[0] = cell.radical;
+        if (cell.code == 0x4C5A)
+            radicals[1] = cell.radical;
     }
     CRadicalLkUp lookup(u"radical.bin", u"data.bin", g_searchFolders);
     std::vector<wce::WORD> kanji(kKanjiListCapacity);
@@ -256,11 +270,13 @@ TEST_F(RealKanjiDataTest, RadicalsMouthAndTreeGiveKanjiWithBoth) {
     }
     std::set<wce::WORD> expected;
     for (wce::WORD code : elements[0x387D]) {
-        if (!elements[0x4C5A].count(code)) continue;
+        if (!elements[0x4C5A].count(code))
+            continue;
         const wce::WORD index = info.FindByCode(code);
         ASSERT_NE(index, kKanjiNotFound);
         ASSERT_TRUE(info.ReadByNumber(index + 1, false));
-        if (info.StrokeCount() >= 5 && info.StrokeCount() <= 12) expected.insert(code);
+        if (info.StrokeCount() >= 5 && info.StrokeCount() <= 12)
+            expected.insert(code);
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(found, expected);
@@ -278,27 +294,29 @@ TEST_F(RealKanjiDataTest, EveryIndexedStringIsFoundByASearchForItself) {
         for (std::size_t i = 0; i + kIndexEntrySize <= entries.size() - kKanjiFileHeaderSize; i += kIndexEntrySize) {
             const unsigned char* entry = entries.data() + kKanjiFileHeaderSize + i;
             const std::uint32_t target = GetU24(entry + kIndexEntryTargetOffset);
-            const auto* text = reinterpret_cast<const char*>(data.data() + KanjiFileOffset(target & kIndexTargetPositionMask));
+            const auto* text =
+                reinterpret_cast<const char*>(data.data() + KanjiFileOffset(target & kIndexTargetPositionMask));
             std::string query;
             if (meanings) {
                 query.assign(text, std::strcspn(text, " "));
             } else {
                 const auto kind = target >> kIndexTargetKindShift & kIndexTargetKindMask;
                 char euc[1024];
-                const std::size_t length =
-                    DecodeCompactReading(reinterpret_cast<const unsigned char*>(text),
-                                         kind == kIndexKindOnReading ? ReadingScript::Katakana : ReadingScript::Hiragana,
-                                         euc, sizeof euc);
+                const std::size_t length = DecodeCompactReading(
+                    reinterpret_cast<const unsigned char*>(text),
+                    kind == kIndexKindOnReading ? ReadingScript::Katakana : ReadingScript::Hiragana, euc, sizeof euc);
                 query.assign(euc, length);
             }
             owners[query].insert(static_cast<wce::WORD>(GetU16(entry + kIndexEntryRecordOffset) / 10 + 1));
         }
         int missed = 0;
         for (const auto& [query, kanji] : owners) {
-            const std::vector<wce::WORD> found = Search(index, query, meanings ? kMeaningFlags : KDS_EXACT, kLargeCapacity);
+            const std::vector<wce::WORD> found =
+                Search(index, query, meanings ? kMeaningFlags : KDS_EXACT, kLargeCapacity);
             const std::set<wce::WORD> foundSet(found.begin(), found.end());
             for (wce::WORD n : kanji) {
-                if (!foundSet.count(n) && ++missed <= 10) ADD_FAILURE() << index << ": \"" << Utf8Of(query) << "\" misses " << n;
+                if (!foundSet.count(n) && ++missed <= 10)
+                    ADD_FAILURE() << index << ": \"" << Utf8Of(query) << "\" misses " << n;
             }
         }
         EXPECT_EQ(missed, 0) << index << " (" << owners.size() << " distinct strings)";

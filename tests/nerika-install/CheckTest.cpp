@@ -154,7 +154,8 @@ TEST_F(CheckTest, EachDamageIsReportedWithItsFileNamed) {
         const char* file;     // every problem line names it
         std::string message;  // one of them says this
     };
-    const std::size_t wordEntries = (Read("tiny.idx").size() - wordfile::kIndexEntriesOffset) / wordfile::kIndexEntrySize;
+    const std::size_t wordEntries =
+        (Read("tiny.idx").size() - wordfile::kIndexEntriesOffset) / wordfile::kIndexEntrySize;
     const std::size_t readingEntries =
         (Read("reading.bin").size() - kanjifile::kKanjiFileHeaderSize) / kanjifile::kIndexEntrySize;
     const std::size_t recordsEnd = kanjifile::KanjiFileOffset(kanjifile::kKanjiRecordSize * kanjifile::kKanjiCount);
@@ -164,7 +165,8 @@ TEST_F(CheckTest, EachDamageIsReportedWithItsFileNamed) {
         {"an entry past the text",
          [&] {
              std::string index = Read("tiny.idx");
-             PutU32(index, index.size() - wordfile::kIndexEntrySize, static_cast<std::uint32_t>(Read("tiny.dic").size()));
+             PutU32(index, index.size() - wordfile::kIndexEntrySize,
+                    static_cast<std::uint32_t>(Read("tiny.dic").size()));
              Write("tiny.idx", index);
          },
          "tiny.idx", "1 of " + std::to_string(wordEntries) + " index entries point past the text of tiny.dic"},

@@ -17,21 +17,18 @@ namespace {
 class NerikaInstallTest : public TemporaryDeviceTest {
 protected:
     // environment: "NAME=value" each, over the test's own.
-    ToolRun Install(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {})
-    {
+    ToolRun Install(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) {
         return RunNerikaInstall(Root(), arguments, environment);
     }
 
     std::string Registry() const { return ReadHostFile(Root() / "registry.txt"); }
 
-    void MakeDictionary(const std::string& name)
-    {
+    void MakeDictionary(const std::string& name) {
         WriteHostFile(Root() / "Program Files" / "Nerika" / name, std::string("\x8c\xde", 2) + "entries");
     }
 
     // Reads the registry file as it is now (the tool changed it behind this process's back).
-    std::u16string StoredString(const char16_t* key, const char16_t* name)
-    {
+    std::u16string StoredString(const char16_t* key, const char16_t* name) {
         CRegistryKey opened;
         WCHAR value[MAX_PATH];
         if (!opened.Open(HKEY_CURRENT_USER, key) || !opened.QueryString(name, value, MAX_PATH)) {
@@ -43,8 +40,7 @@ protected:
 
 }  // namespace
 
-TEST_F(NerikaInstallTest, InitMakesTheFoldersAndKeyAndChangesNothingTheSecondTime)
-{
+TEST_F(NerikaInstallTest, InitMakesTheFoldersAndKeyAndChangesNothingTheSecondTime) {
     ToolRun first = Install({"init"});
     EXPECT_EQ(first.status, 0) << first.output;
     for (const char* folder : {"Program Files/Nerika", "My Documents", "Windows"}) {
@@ -61,8 +57,7 @@ TEST_F(NerikaInstallTest, InitMakesTheFoldersAndKeyAndChangesNothingTheSecondTim
     EXPECT_EQ(std::filesystem::last_write_time(Root() / "registry.txt"), written) << "not even rewritten";
 }
 
-TEST_F(NerikaInstallTest, InitKeepsADataFolderAlreadyChosen)
-{
+TEST_F(NerikaInstallTest, InitKeepsADataFolderAlreadyChosen) {
     ASSERT_EQ(Install({"init"}).status, 0);
     {
         CRegistryKey key;
@@ -73,8 +68,7 @@ TEST_F(NerikaInstallTest, InitKeepsADataFolderAlreadyChosen)
     EXPECT_EQ(StoredString(kSettingsKey, u"path"), u"\\Storage Card\\Nerika");
 }
 
-TEST_F(NerikaInstallTest, DictionariesGetTheNextNumberOnceEach)
-{
+TEST_F(NerikaInstallTest, DictionariesGetTheNextNumberOnceEach) {
     ASSERT_EQ(Install({"init"}).status, 0);
     MakeDictionary("edict.dic");
     MakeDictionary("edict.idx");
@@ -112,8 +106,7 @@ TEST_F(NerikaInstallTest, DictionariesGetTheNextNumberOnceEach)
     EXPECT_EQ(StoredString(u"Software\\Pelimarc\\Nerika\\Dics\\2", u"dic"), u"\\Program Files\\Nerika\\edict-2.dic");
 }
 
-TEST_F(NerikaInstallTest, DiagnosticsGoToTheFileNamedByNerikaTrace)
-{
+TEST_F(NerikaInstallTest, DiagnosticsGoToTheFileNamedByNerikaTrace) {
     std::filesystem::path trace = HostFolder("trace") / "trace.txt";
     ASSERT_EQ(Install({"init"}, {"NERIKA_TRACE=" + trace.string()}).status, 0);
     EXPECT_NE(ReadHostFile(trace).find("~CRegistryKey()\n"), std::string::npos) << ReadHostFile(trace);
@@ -123,8 +116,7 @@ TEST_F(NerikaInstallTest, DiagnosticsGoToTheFileNamedByNerikaTrace)
     EXPECT_NE(toStderr.output.find("~CRegistryKey()"), std::string::npos) << toStderr.output;
 }
 
-TEST_F(NerikaInstallTest, BadArgumentsAreRefusedWithAMessage)
-{
+TEST_F(NerikaInstallTest, BadArgumentsAreRefusedWithAMessage) {
     MakeDictionary("edict.dic");
     struct Case {
         std::vector<std::string> arguments;

@@ -119,7 +119,8 @@ protected:
 TEST_F(MakeDictTest, WritesTaggedFilesWithTheNameAndSortedEntries) {
     std::vector<DicPartSummary> parts;
     std::string error;
-    ASSERT_TRUE(Build("　？？？ /EDICT/\n水 [みず] /water/\nお湯 [おゆ] /hot water/(P)/\nミズ /Ms/\n", "Test", parts, error))
+    ASSERT_TRUE(
+        Build("　？？？ /EDICT/\n水 [みず] /water/\nお湯 [おゆ] /hot water/(P)/\nミズ /Ms/\n", "Test", parts, error))
         << error;
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0].textPath, Prefix("out") + ".dic");
@@ -130,7 +131,8 @@ TEST_F(MakeDictTest, WritesTaggedFilesWithTheNameAndSortedEntries) {
     EXPECT_EQ(index.substr(0, 2), "\x8C\xDE");
     EXPECT_EQ(index.substr(kIndexNameOffset, kIndexNameSize), std::string("Test") + std::string(12, '\0'));
     // The header line comes first, then the common entries.
-    EXPECT_EQ(ToUtf8FromEuc(text.substr(2)), "　？？？ /EDICT/\nお湯 [おゆ] /hot water/(P)/\n水 [みず] /water/\nミズ /Ms/\n");
+    EXPECT_EQ(ToUtf8FromEuc(text.substr(2)),
+              "　？？？ /EDICT/\nお湯 [おゆ] /hot water/(P)/\n水 [みず] /water/\nミズ /Ms/\n");
     const std::vector<std::uint32_t> entries = IndexEntries(index);
     EXPECT_EQ(entries.size(), parts[0].keyCount);
     EXPECT_EQ(entries.size(), (2u + 2u + 2u) + (1u + 2u + 1u) + (2u + 1u));

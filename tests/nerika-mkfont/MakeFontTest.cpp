@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/host/RunTool.h"
 #include "kanji/format/JisKanji.h"
 #include "kanji/format/KanjiDataLayout.h"
 #include "render/CHBFBitmapFont.h"
 #include "render/HBFFontFile.h"
 #include "tests/support/RenderTestSupport.h"
+#include "tools/host/RunTool.h"
 #include "tools/nerika-mkfont/CellLimits.h"
 #include "tools/nerika-mkfont/HBFFontWriter.h"
 #include "tools/nerika-mkfont/MakeFont.h"
@@ -41,16 +41,19 @@ struct BdfOptions {
 
 std::set<unsigned> SourceCodes() {
     std::set<unsigned> codes;
-    for (unsigned code : kanjifile::JisKanjiCodes()) codes.insert(code);
+    for (unsigned code : kanjifile::JisKanjiCodes())
+        codes.insert(code);
     codes.insert(kSmallGlyph);
     codes.insert(0x2129);
-    for (const RadicalStandIn& standIn : RadicalStandIns()) codes.insert(standIn.code);
+    for (const RadicalStandIn& standIn : RadicalStandIns())
+        codes.insert(standIn.code);
     return codes;
 }
 
 std::string Bdf(const BdfOptions& options = {}) {
     std::set<unsigned> codes = SourceCodes();
-    for (unsigned code : options.omitted) codes.erase(code);
+    for (unsigned code : options.omitted)
+        codes.erase(code);
     std::ostringstream bdf;
     bdf << "STARTFONT 2.1\nFONT -Test-Fixed-Medium-R-Normal--12-120-75-75-C-120-" << options.registry << "-0\n"
         << "SIZE 12 75 75\nFONTBOUNDINGBOX 12 12 0 -2\nSTARTPROPERTIES 4\n"
@@ -68,7 +71,8 @@ std::string Bdf(const BdfOptions& options = {}) {
         for (int y = 0; y < 12; ++y) {
             unsigned bits = 0;
             for (int x = 0; x < 12; ++x) {
-                if (Ink(code, x, y)) bits |= 0x8000u >> x;
+                if (Ink(code, x, y))
+                    bits |= 0x8000u >> x;
             }
             std::snprintf(row, sizeof row, "%04X\n", bits);
             bdf << row;
@@ -84,10 +88,11 @@ std::vector<wce::BYTE> ExpectedCell(unsigned code) {
     std::vector<wce::BYTE> cell(24, 0xFF);
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
-            const bool ink = code == kSmallGlyph ? (y >= 6 && y < 10 && x >= 2 && x < 6 &&
-                                                    (y == 6 || y == 9 || x == 2 || x == 5))
-                                                 : Ink(code, x, y);
-            if (ink) cell[static_cast<std::size_t>(y * 2 + x / 8)] &= static_cast<wce::BYTE>(~(0x80 >> (x % 8)));
+            const bool ink = code == kSmallGlyph
+                                 ? (y >= 6 && y < 10 && x >= 2 && x < 6 && (y == 6 || y == 9 || x == 2 || x == 5))
+                                 : Ink(code, x, y);
+            if (ink)
+                cell[static_cast<std::size_t>(y * 2 + x / 8)] &= static_cast<wce::BYTE>(~(0x80 >> (x % 8)));
         }
     }
     return cell;
@@ -113,7 +118,8 @@ std::string TinyBdf(const std::vector<TinyGlyph>& glyphs) {
             << "\nSWIDTH 1000 0\nDWIDTH 16 0\nBBX " << glyph.width << " " << glyph.height << " " << glyph.xOffset << " "
             << glyph.yOffset << "\nBITMAP\n";
         const std::string row = "80" + std::string(static_cast<std::size_t>((glyph.width + 7) / 8 * 2 - 2), '0');
-        for (long y = 0; y < glyph.height; ++y) bdf << (y == 0 ? row : std::string(row.size(), '0')) << "\n";
+        for (long y = 0; y < glyph.height; ++y)
+            bdf << (y == 0 ? row : std::string(row.size(), '0')) << "\n";
         bdf << "ENDCHAR\n";
     }
     bdf << "ENDFONT\n";
@@ -125,7 +131,8 @@ const char* const kOutlineFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.
 int InkPixels(const std::vector<wce::BYTE>& glyph) {
     int ink = 0;
     for (wce::BYTE byte : glyph) {
-        for (int bit = 0; bit < 8; ++bit) ink += (byte & (0x80 >> bit)) == 0;
+        for (int bit = 0; bit < 8; ++bit)
+            ink += (byte & (0x80 >> bit)) == 0;
     }
     return ink;
 }
@@ -190,7 +197,8 @@ TEST_F(MakeFontTest, BuildsAFontTheReaderLoads) {
     ASSERT_EQ(m_font->byte2Ranges.size(), 1u);
     EXPECT_EQ(m_font->byte2Ranges[0].first, 0x21);
     EXPECT_EQ(m_font->byte2Ranges[0].last, 0x7E);
-    for (unsigned code : kanjifile::JisKanjiCodes()) ASSERT_EQ(Read(code), ExpectedCell(code)) << std::hex << code;
+    for (unsigned code : kanjifile::JisKanjiCodes())
+        ASSERT_EQ(Read(code), ExpectedCell(code)) << std::hex << code;
     EXPECT_EQ(Read(kSmallGlyph), ExpectedCell(kSmallGlyph));
     EXPECT_EQ(Read(0x2129), ExpectedCell(0x2129));
     wce::BYTE buffer[24];
@@ -208,7 +216,8 @@ TEST_F(MakeFontTest, RadicalStandInsShowTheKanjiRadkfileUses) {
     for (const RadicalStandIn& standIn : RadicalStandIns()) {
         const unsigned shown = standIn.element != 0 ? standIn.element : standIn.code;
         EXPECT_EQ(Read(standIn.code), ExpectedCell(shown)) << std::hex << standIn.code;
-        if (standIn.element == 0) unmapped.push_back(standIn.code);
+        if (standIn.element == 0)
+            unmapped.push_back(standIn.code);
     }
     EXPECT_EQ(m_report.unmappedStandIns, unmapped);
 }
@@ -276,7 +285,7 @@ TEST_F(MakeFontTest, TheToolTakesASourceAndATarget) {
 
 TEST(CellLimitsTest, CellsMustFitTheHeaderBoxAndTheDrawingLimit) {
     struct Case {
-        SourceCellBox box;  // width, height, x offset, y offset, ink width
+        SourceCellBox box;    // width, height, x offset, y offset, ink width
         const char* problem;  // empty when the cell can be built
     };
     const Case cases[] = {
@@ -313,7 +322,8 @@ TEST_F(MakeFontTest, RefusesCellsTooLargeBeforeWritingAnything) {
     };
     const Case cases[] = {
         {"huge width", {{0x3021, 85536, 1, 0, 0}}, "does not fit the 16-bit box of an HBF header"},
-        {"huge offsets", {{0x3021, 1, 1, 32000, 32000}, {0x3022, 1, 1, -32000, -32000}},
+        {"huge offsets",
+         {{0x3021, 1, 1, 32000, 32000}, {0x3022, 1, 1, -32000, -32000}},
          "does not fit the 16-bit box of an HBF header"},
         {"wider than drawn", {{0x3021, 257, 16, 0, -2}}, "is larger than the 256 x 256 pixels the fonts draw"},
         {"taller than drawn", {{0x3021, 16, 300, 0, -2}}, "is larger than the 256 x 256 pixels the fonts draw"},
@@ -363,7 +373,8 @@ TEST_F(FillFromOutlineTest, DrawsTheKanjiTheSourceLacksAndSaysWhich) {
         const std::vector<wce::BYTE> glyph = Read(code);
         EXPECT_GT(InkPixels(glyph), 20) << std::hex << code;
         // The 12-pixel ink width of the cell; the four padding columns stay paper.
-        for (int row = 0; row < 12; ++row) EXPECT_EQ(glyph[static_cast<std::size_t>(row * 2 + 1)] & 0x0F, 0x0F);
+        for (int row = 0; row < 12; ++row)
+            EXPECT_EQ(glyph[static_cast<std::size_t>(row * 2 + 1)] & 0x0F, 0x0F);
     }
     // The source's own glyphs are kept as they are.
     EXPECT_EQ(Read(0x3022), ExpectedCell(0x3022));
@@ -383,7 +394,8 @@ TEST_F(FillFromOutlineTest, PlacesTheOutlineKanjiWhereTheBitmapKanjiLie) {
         *bottom = *right = -1;
         for (int y = 0; y < 12; ++y) {
             for (int x = 0; x < 16; ++x) {
-                if (glyph[static_cast<std::size_t>(y * 2 + x / 8)] & (0x80 >> (x % 8))) continue;
+                if (glyph[static_cast<std::size_t>(y * 2 + x / 8)] & (0x80 >> (x % 8)))
+                    continue;
                 *top = std::min(*top, y);
                 *bottom = std::max(*bottom, y);
                 *left = std::min(*left, x);
@@ -408,7 +420,8 @@ TEST_F(FillFromOutlineTest, PlacesTheOutlineKanjiWhereTheBitmapKanjiLie) {
 TEST_F(FillFromOutlineTest, StandInsTakeFilledKanji) {
     const RadicalStandIn* standIn = nullptr;
     for (const RadicalStandIn& s : RadicalStandIns()) {
-        if (standIn == nullptr && s.element != 0 && s.element != s.code) standIn = &s;
+        if (standIn == nullptr && s.element != 0 && s.element != s.code)
+            standIn = &s;
     }
     ASSERT_NE(standIn, nullptr);
     BdfOptions options;

@@ -29,7 +29,8 @@ const unsigned char* Record(const Bytes& data, int kanjiNumber) {
 
 int RadicalNumberOf(std::uint16_t code) {
     for (const RadicalCell& cell : RadicalCells()) {
-        if (cell.code == code) return cell.radical;
+        if (cell.code == code)
+            return cell.radical;
     }
     return -1;
 }
@@ -39,7 +40,8 @@ std::vector<int> RadicalList(const Bytes& file, int radical) {
     const int count = GetU16BigEndian(entry + kRadicalEntryCountOffset);
     const unsigned char* list = file.data() + KanjiFileOffset(GetU24(entry + kRadicalEntryListOffset));
     std::vector<int> kanji;
-    for (int i = 0; i < count; ++i) kanji.push_back(GetU16(list + 2 * i));
+    for (int i = 0; i < count; ++i)
+        kanji.push_back(GetU16(list + 2 * i));
     return kanji;
 }
 
@@ -47,7 +49,8 @@ std::vector<int> StrokeList(const Bytes& file, int strokes) {
     const std::uint32_t entry = GetU32(file.data() + kKanjiFileHeaderSize + kStrokeEntrySize * (strokes - 1));
     const unsigned char* list = file.data() + KanjiFileOffset(entry >> kStrokeEntryListShift);
     std::vector<int> kanji;
-    for (std::uint32_t i = 0; i < (entry & kStrokeEntryCountMask); ++i) kanji.push_back(GetU16(list + 2 * i));
+    for (std::uint32_t i = 0; i < (entry & kStrokeEntryCountMask); ++i)
+        kanji.push_back(GetU16(list + 2 * i));
     return kanji;
 }
 
@@ -78,7 +81,8 @@ TEST_F(MakeKanjiFilesTest, HasOneRecordPerJisKanjiInCodeOrder) {
     const unsigned char* empty = Record(data, 2);
     EXPECT_EQ(GetU16(empty + kKanjiRecordWordAOffset), 0);
     EXPECT_LT(KanjiFileOffset(GetU24(empty + kKanjiRecordBlockOffset)), data.size());
-    EXPECT_NE(m_messages.find(std::to_string(kKanjiCount - (kFixtureKanjidicCount - 1)) + " JIS X 0208 kanji are not in KANJIDIC"),
+    EXPECT_NE(m_messages.find(std::to_string(kKanjiCount - (kFixtureKanjidicCount - 1)) +
+                              " JIS X 0208 kanji are not in KANJIDIC"),
               std::string::npos)
         << m_messages;
 }
@@ -128,14 +132,15 @@ TEST_F(MakeKanjiFilesTest, LeavesNoTemporaryFiles) {
 TEST(MakeKanjiTest, CutsFieldsThatDoNotFitWithAWarningNamingTheKanji) {
     KanjiDevice device;
     std::string meanings;
-    for (int i = 1; i <= 16; ++i) meanings += " {meaning" + std::to_string(i) + "}";
+    for (int i = 1; i <= 16; ++i)
+        meanings += " {meaning" + std::to_string(i) + "}";
     std::string longMeanings;
-    for (int i = 0; i < 6; ++i) longMeanings += " {" + std::string(90, 'a' + i) + "}";
+    for (int i = 0; i < 6; ++i)
+        longMeanings += " {" + std::string(90, 'a' + i) + "}";
     std::string messages;
-    ASSERT_EQ(device.MakeKanji({"亜 3021 S7 ア イ ウ エ オ カ キ ク {Asia}",
-                                "唖 3022 S40" + meanings,
-                                "娃 3023 S9" + longMeanings},
-                               {"$ 一 1"}, &messages),
+    ASSERT_EQ(device.MakeKanji(
+                  {"亜 3021 S7 ア イ ウ エ オ カ キ ク {Asia}", "唖 3022 S40" + meanings, "娃 3023 S9" + longMeanings},
+                  {"$ 一 1"}, &messages),
               0);
     EXPECT_NE(messages.find("亜 (3021): 8 on readings, only the first 7 kept"), std::string::npos) << messages;
     EXPECT_NE(messages.find("唖 (3022): 16 meanings, only the first 15 kept"), std::string::npos) << messages;
@@ -162,7 +167,8 @@ TEST(MakeKanjiTest, ReportsBadInputWithItsLineAndWritesNothing) {
         {{"一 306D S1 {one}"}, {"$ 一 1"}, "kanjidic:1: error: the JIS code 306D is not the code of the kanji"},
         {{"一 30G1 S1 {one}"}, {"$ 一 1"}, "kanjidic:1: error: the second field is not a 4-digit JIS code"},
         {{"一 306C S1 {one"}, {"$ 一 1"}, "kanjidic:1: error: meaning without a closing '}'"},
-        {{"一 306C S1 {one}", std::string("上 3E65 S3 {ab") + '\0' + "ove} {up}"}, {"$ 一 1"},
+        {{"一 306C S1 {one}", std::string("上 3E65 S3 {ab") + '\0' + "ove} {up}"},
+         {"$ 一 1"},
          "kanjidic:2: error: meaning with a NUL byte"},
         {{"一 306C {one}"}, {"$ 一 1"}, "kanjidic:1: error: no stroke count"},
         {{"一 306C S1", "一 306C S1"}, {"$ 一 1"}, "kanjidic:2: error: 一 (306C) is listed twice"},
@@ -184,7 +190,8 @@ TEST(MakeKanjiTest, SkipsReadingsThatAreNotKanaWithAWarning) {
     KanjiDevice device;
     std::string messages;
     ASSERT_EQ(device.MakeKanji({"一 306C S1 イチ ひ.と.つ ひとA {one}"}, {"$ 一 1"}, &messages), 0);
-    EXPECT_NE(messages.find("kanjidic:1: warning: 一 (306C): reading \"ひ.と.つ\" is not kana; skipped"), std::string::npos)
+    EXPECT_NE(messages.find("kanjidic:1: warning: 一 (306C): reading \"ひ.と.つ\" is not kana; skipped"),
+              std::string::npos)
         << messages;
     EXPECT_NE(messages.find("reading \"ひとA\" is not kana"), std::string::npos) << messages;
 }
@@ -205,11 +212,19 @@ TEST(MakeKanjiTest, CompactsKanjidicReadings) {
         std::string compact;
     };
     const Case cases[] = {
-        {"ひと.つ", "\x52\xC8\x44"},  {"ひと-", "\x52\x48"}, {"-あ.げる", "\xA2\x32\x6B"},
-        {"イチ", "\x24\x41"},          {"コーヒー", "\x33\x1F\x52\x1F"}, {"ヴ", "\x74"},
-        {".つ", ""},                   {"ひと.", ""},       {"abc", ""}, {"-", ""},
+        {"ひと.つ", "\x52\xC8\x44"},
+        {"ひと-", "\x52\x48"},
+        {"-あ.げる", "\xA2\x32\x6B"},
+        {"イチ", "\x24\x41"},
+        {"コーヒー", "\x33\x1F\x52\x1F"},
+        {"ヴ", "\x74"},
+        {".つ", ""},
+        {"ひと.", ""},
+        {"abc", ""},
+        {"-", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(CompactKanjidicReading(Euc(c.reading)), c.compact) << c.reading;
+    for (const Case& c : cases)
+        EXPECT_EQ(CompactKanjidicReading(Euc(c.reading)), c.compact) << c.reading;
 }
 
 TEST(MakeKanjiTest, ReadsItsArguments) {
@@ -233,7 +248,8 @@ TEST(MakeKanjiTest, ReadsItsArguments) {
         MakeKanjiOptions options;
         const bool valid = ParseMakeKanjiArguments(static_cast<int>(c.argv.size()), c.argv.data(), options);
         EXPECT_EQ(valid, c.valid) << c.argv.size();
-        if (!valid || !c.valid) continue;
+        if (!valid || !c.valid)
+            continue;
         EXPECT_EQ(options.kanjidic, c.kanjidic);
         EXPECT_EQ(options.radkfile, c.radkfile);
         EXPECT_EQ(options.outputFolder, c.output);

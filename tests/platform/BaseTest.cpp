@@ -18,8 +18,7 @@
 
 using namespace wce;
 
-TEST(CodePageTest, EveryWindows1252ByteRoundTrips)
-{
+TEST(CodePageTest, EveryWindows1252ByteRoundTrips) {
     std::string bytes;
     for (int b = 1; b < 256; ++b) {
         bytes += static_cast<char>(b);
@@ -38,8 +37,7 @@ TEST(CodePageTest, EveryWindows1252ByteRoundTrips)
     EXPECT_FALSE(usedDefault);
 }
 
-TEST(CodePageTest, CharactersOutsideThePageBecomeTheDefaultCharacter)
-{
+TEST(CodePageTest, CharactersOutsideThePageBecomeTheDefaultCharacter) {
     const char16_t* text = u"\u6c34 \U0001F600!";
     char out[16] = {};
     BOOL usedDefault = FALSE;
@@ -50,8 +48,7 @@ TEST(CodePageTest, CharactersOutsideThePageBecomeTheDefaultCharacter)
     EXPECT_STREQ(out, "# #!");
 }
 
-TEST(CodePageTest, SizesTerminatorsAndErrorsFollowTheDeviceContract)
-{
+TEST(CodePageTest, SizesTerminatorsAndErrorsFollowTheDeviceContract) {
     WCHAR wide[4];
     EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "abc", -1, nullptr, 0), 4) << "-1 counts the terminator";
     EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "abc", 3, nullptr, 0), 3);
@@ -74,8 +71,7 @@ TEST(CodePageTest, SizesTerminatorsAndErrorsFollowTheDeviceContract)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
-TEST(WideFormatTest, FormatsLikeTheDevice)
-{
+TEST(WideFormatTest, FormatsLikeTheDevice) {
     struct Case {
         std::u16string expected;
         std::u16string got;
@@ -102,8 +98,7 @@ TEST(WideFormatTest, FormatsLikeTheDevice)
     }
 }
 
-TEST(WideFormatTest, CutsAtTheRoomAndAlwaysTerminates)
-{
+TEST(WideFormatTest, CutsAtTheRoomAndAlwaysTerminates) {
     WCHAR out[6] = {u'#', u'#', u'#', u'#', u'#', u'#'};
     EXPECT_EQ(_snwprintf(out, 6, u"%s", u"dictionary"), 5);
     EXPECT_EQ(std::u16string(out), u"dicti");
@@ -111,8 +106,7 @@ TEST(WideFormatTest, CutsAtTheRoomAndAlwaysTerminates)
     EXPECT_EQ(out[0], u'd') << "no room: nothing written";
 }
 
-TEST(WideStringTest, TheCLibraryFunctions)
-{
+TEST(WideStringTest, TheCLibraryFunctions) {
     WCHAR buffer[32];
     wcscpy(buffer, u"Nerika");
     wcscat(buffer, u".hst");
@@ -136,8 +130,7 @@ TEST(WideStringTest, TheCLibraryFunctions)
     EXPECT_EQ(FromUtf8("\xe6\xb0\xb4"), u"\u6c34");
 }
 
-TEST(DebugOutputTest, EveryCallReachesTheSink)
-{
+TEST(DebugOutputTest, EveryCallReachesTheSink) {
     std::vector<std::string> lines;
     SetDebugOutputSink([&](std::string_view text) { lines.emplace_back(text); });
     OutputDebugString(u"~CEdictSearch()\n");
@@ -148,8 +141,7 @@ TEST(DebugOutputTest, EveryCallReachesTheSink)
     EXPECT_EQ(lines, (std::vector<std::string>{"~CEdictSearch()\n", "AboutDlgProc:\t", "\xe6\xb0\xb4\n"}));
 }
 
-TEST(ResourcesTest, StringsLoadByNumberCutToTheRoom)
-{
+TEST(ResourcesTest, StringsLoadByNumberCutToTheRoom) {
     static const StringResource table[] = {{40152, u"Nerika Msg"}, {105, u"Nerika"}};
     HINSTANCE module = RegisterModule(table, 2);
     EXPECT_EQ(RegisterModule(table, 2), module) << "the same table is one module";
@@ -162,18 +154,19 @@ TEST(ResourcesTest, StringsLoadByNumberCutToTheRoom)
     EXPECT_EQ(LoadString(nullptr, 105, text, 8), 0);
 }
 
-TEST(LastErrorTest, EachThreadHasItsOwn)
-{
+TEST(LastErrorTest, EachThreadHasItsOwn) {
     SetLastError(ERROR_MORE_DATA);
     DWORD seenByOther = 1;
-    std::thread other([&] { seenByOther = GetLastError(); SetLastError(ERROR_ACCESS_DENIED); });
+    std::thread other([&] {
+        seenByOther = GetLastError();
+        SetLastError(ERROR_ACCESS_DENIED);
+    });
     other.join();
     EXPECT_EQ(seenByOther, 0u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MORE_DATA));
 }
 
-TEST(TimeTest, TheTickCountAdvancesWithSleep)
-{
+TEST(TimeTest, TheTickCountAdvancesWithSleep) {
     DWORD before = GetTickCount();
     Sleep(20);
     EXPECT_GE(GetTickCount() - before, 20u);
@@ -194,20 +187,17 @@ private:
     int m_serial;
 };
 
-std::uintptr_t AddMarker(HandleTable& table, int maker, int serial)
-{
+std::uintptr_t AddMarker(HandleTable& table, int maker, int serial) {
     return table.Add(std::make_unique<Marker>(maker, serial));
 }
 
-const Marker* FindMarker(const HandleTable& table, std::uintptr_t value)
-{
+const Marker* FindMarker(const HandleTable& table, std::uintptr_t value) {
     return static_cast<const Marker*>(table.Find(value));
 }
 
 }  // namespace
 
-TEST(HandleTableTest, ValuesThatAreNeverHandles)
-{
+TEST(HandleTableTest, ValuesThatAreNeverHandles) {
     HandleTable table;
     std::uintptr_t live = AddMarker(table, 0, 0);
     ASSERT_NE(FindMarker(table, live), nullptr);
@@ -215,9 +205,9 @@ TEST(HandleTableTest, ValuesThatAreNeverHandles)
     for (std::uintptr_t small = 1; small <= 64; ++small) {
         never.push_back(small);  // such as a system colour index + 1 given as a brush
     }
-    never.push_back(live & ~std::uintptr_t{0xFF});                      // the live slot without its kind
-    never.push_back(live & 0xFFFFFFFF);                                 // ... without its generation
-    never.push_back(live + (std::uintptr_t{1} << 32));                  // ... with the next generation
+    never.push_back(live & ~std::uintptr_t{0xFF});                           // the live slot without its kind
+    never.push_back(live & 0xFFFFFFFF);                                      // ... without its generation
+    never.push_back(live + (std::uintptr_t{1} << 32));                       // ... with the next generation
     never.push_back((live & ~std::uintptr_t{0xFF}) | std::uintptr_t{0xFF});  // ... with another kind
     for (std::uintptr_t value : never) {
         EXPECT_EQ(table.Find(value), nullptr) << std::hex << value;
@@ -235,8 +225,7 @@ class SlotRetirementTest : public ::testing::TestWithParam<GenerationRange> {};
 
 // A slot refilled until its last generation gives a new value each time and then retires: no
 // value ever comes back, not even at the top of the generation range.
-TEST_P(SlotRetirementTest, ASlotGivesEachValueOnceAndRetiresAfterItsLastGeneration)
-{
+TEST_P(SlotRetirementTest, ASlotGivesEachValueOnceAndRetiresAfterItsLastGeneration) {
     const GenerationRange range = GetParam();
     HandleTable table(range.first, range.last);
     std::vector<std::uintptr_t> closed;
@@ -263,12 +252,12 @@ TEST_P(SlotRetirementTest, ASlotGivesEachValueOnceAndRetiresAfterItsLastGenerati
     EXPECT_EQ(FindMarker(table, next)->Serial(), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, SlotRetirementTest,
-                         ::testing::Values(GenerationRange{1, 3}, GenerationRange{0xFFFFFFFD, HandleTable::kLastGeneration},
-                                           GenerationRange{HandleTable::kLastGeneration, HandleTable::kLastGeneration}));
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, SlotRetirementTest,
+    ::testing::Values(GenerationRange{1, 3}, GenerationRange{0xFFFFFFFD, HandleTable::kLastGeneration},
+                      GenerationRange{HandleTable::kLastGeneration, HandleTable::kLastGeneration}));
 
-TEST(HandleTableTest, HandlesStayLiveWhileTheTableGrowsAndOthersClose)
-{
+TEST(HandleTableTest, HandlesStayLiveWhileTheTableGrowsAndOthersClose) {
     HandleTable table;
     std::vector<std::uintptr_t> values;
     for (int i = 0; i < 5000; ++i) {  // several blocks of slots
@@ -290,8 +279,7 @@ TEST(HandleTableTest, HandlesStayLiveWhileTheTableGrowsAndOthersClose)
 
 // Two threads fill and empty slots of one table while a third grows it; each finds only its own
 // live objects and never an object behind a value that was closed, whoever closed it.
-TEST(HandleTableTest, ThreadsAddingFindingAndRemovingAtOnce)
-{
+TEST(HandleTableTest, ThreadsAddingFindingAndRemovingAtOnce) {
     constexpr int kRounds = 4000;
     HandleTable table;
     std::uintptr_t kept = AddMarker(table, 9, 0);
@@ -329,8 +317,7 @@ using FileHandleTest = TemporaryDeviceTest;
 
 // The fault the table exists for: a closed handle must not read the file opened after it, even
 // when the new file's object takes the old one's slot and memory.
-TEST_F(FileHandleTest, AClosedFileHandleStaysDeadWhenTheNextFileTakesItsPlace)
-{
+TEST_F(FileHandleTest, AClosedFileHandleStaysDeadWhenTheNextFileTakesItsPlace) {
     WriteHostFile(Root() / "a.txt", "aaaa");
     WriteHostFile(Root() / "b.txt", "bbbb");
     for (const char16_t* path : {u"\\a.txt", u"\\b.txt"}) {
@@ -366,8 +353,7 @@ TEST_F(FileHandleTest, AClosedFileHandleStaysDeadWhenTheNextFileTakesItsPlace)
     EXPECT_TRUE(CloseHandle(b));
 }
 
-TEST_F(FileHandleTest, AClosedSearchStaysDeadAndHandlesOfOneKindAreNotTakenForAnother)
-{
+TEST_F(FileHandleTest, AClosedSearchStaysDeadAndHandlesOfOneKindAreNotTakenForAnother) {
     WriteHostFile(Root() / "x.vf", "x");
     WIN32_FIND_DATA found;
     HANDLE first = FindFirstFile(u"\\*.vf", &found);
@@ -394,8 +380,7 @@ TEST_F(FileHandleTest, AClosedSearchStaysDeadAndHandlesOfOneKindAreNotTakenForAn
 
 // Opening, reading and closing on two threads at once: each reads its own file through its own
 // handle, and a handle the other thread closed stays dead.
-TEST_F(FileHandleTest, TwoThreadsOpeningReadingAndClosingAtOnce)
-{
+TEST_F(FileHandleTest, TwoThreadsOpeningReadingAndClosingAtOnce) {
     WriteHostFile(Root() / "0.txt", "zero");
     WriteHostFile(Root() / "1.txt", "one!");
     std::array<std::atomic<HANDLE>, 2> lastClosed{};
@@ -430,8 +415,7 @@ TEST_F(FileHandleTest, TwoThreadsOpeningReadingAndClosingAtOnce)
 
 namespace {
 
-bool IsPublicDeviceHeader(const std::filesystem::path& header)
-{
+bool IsPublicDeviceHeader(const std::filesystem::path& header) {
     std::ifstream in(header);
     std::string line;
     for (int i = 0; i < 3 && std::getline(in, line); ++i) {
@@ -444,8 +428,7 @@ bool IsPublicDeviceHeader(const std::filesystem::path& header)
 
 // "FILE: HEADER" for each device header that file includes and that is not public.
 void AddInternalIncludes(const std::filesystem::path& source, const std::filesystem::path& file,
-                         std::vector<std::string>& found)
-{
+                         std::vector<std::string>& found) {
     const std::string prefix = "#include \"platform/";
     std::ifstream in(file);
     std::string line;
@@ -464,11 +447,11 @@ void AddInternalIncludes(const std::filesystem::path& source, const std::filesys
 
 // The system's folders include public device headers only, and those include only public ones,
 // so that the layer's internals (surfaces, the drawing lock, handle objects) stay out of them.
-TEST(PublicHeadersTest, SystemFoldersIncludeOnlyPublicDeviceHeaders)
-{
+TEST(PublicHeadersTest, SystemFoldersIncludeOnlyPublicDeviceHeaders) {
     namespace fs = std::filesystem;
     const fs::path source = NERIKA_SOURCE_DIR;
-    const std::set<std::string> notSystem = {"bench", "build", "cmake", "docs", "host", "platform", "scripts", "tests", "tools"};
+    const std::set<std::string> notSystem = {"bench",    "build",   "cmake", "docs", "host",
+                                             "platform", "scripts", "tests", "tools"};
     std::vector<std::string> internal;
     int filesRead = 0;
     for (const fs::directory_entry& folder : fs::directory_iterator(source)) {

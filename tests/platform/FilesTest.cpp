@@ -17,13 +17,11 @@ using namespace wce;
 
 namespace {
 
-HANDLE Open(const char16_t* path, DWORD access, DWORD share, DWORD disposition = OPEN_EXISTING)
-{
+HANDLE Open(const char16_t* path, DWORD access, DWORD share, DWORD disposition = OPEN_EXISTING) {
     return CreateFile(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-std::string ReadAll(HANDLE file, DWORD room = 4096)
-{
+std::string ReadAll(HANDLE file, DWORD room = 4096) {
     std::string bytes(room, '\0');
     DWORD read = 0;
     EXPECT_TRUE(ReadFile(file, bytes.data(), room, &read, nullptr));
@@ -31,14 +29,13 @@ std::string ReadAll(HANDLE file, DWORD room = 4096)
     return bytes;
 }
 
-bool Write(HANDLE file, const std::string& bytes)
-{
+bool Write(HANDLE file, const std::string& bytes) {
     DWORD written = 0;
-    return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+    return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
 }
 
-std::u16string Repeat(char16_t c, std::size_t count)
-{
+std::u16string Repeat(char16_t c, std::size_t count) {
     return std::u16string(count, c);
 }
 
@@ -46,8 +43,7 @@ std::u16string Repeat(char16_t c, std::size_t count)
 
 using FilesTest = TemporaryDeviceTest;
 
-TEST_F(FilesTest, DevicePathsMapUnderTheRootMatchingExistingNamesRegardlessOfCase)
-{
+TEST_F(FilesTest, DevicePathsMapUnderTheRootMatchingExistingNamesRegardlessOfCase) {
     WriteHostFile(Root() / "Program Files" / "Nerika" / "Data.BIN", "kanji");
     for (const char16_t* path : {u"\\Program Files\\Nerika\\Data.BIN", u"\\PROGRAM FILES\\nerika\\data.bin",
                                  u"Program Files\\Nerika\\data.bin", u"/program files/NERIKA/DATA.bin"}) {
@@ -66,8 +62,7 @@ TEST_F(FilesTest, DevicePathsMapUnderTheRootMatchingExistingNamesRegardlessOfCas
     EXPECT_EQ(device::ToHostPath(u"\\Nerika\\..\\..\\..\\x"), Root() / "x") << "never above the root";
 }
 
-TEST_F(FilesTest, PathsLongerThan259CharactersFail)
-{
+TEST_F(FilesTest, PathsLongerThan259CharactersFail) {
     // 259 characters: "\" + 4 folders of 50 + "\" each, then a 54-character name.
     std::u16string folder;
     for (int i = 0; i < 4; ++i) {
@@ -103,8 +98,7 @@ struct DispositionCase {
 
 class DispositionTest : public TemporaryDeviceTest, public ::testing::WithParamInterface<DispositionCase> {};
 
-TEST_P(DispositionTest, OpensCreatesOrFailsAsTheDeviceDoes)
-{
+TEST_P(DispositionTest, OpensCreatesOrFailsAsTheDeviceDoes) {
     const DispositionCase& c = GetParam();
     if (c.exists) {
         WriteHostFile(Root() / "My Documents" / "f.vf", "old");
@@ -135,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DispositionCase{"TruncateOnExisting", true, TRUNCATE_EXISTING, true, ERROR_SUCCESS, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FilesTest, AFileInAMissingFolderIsAPathNotFound)
-{
+TEST_F(FilesTest, AFileInAMissingFolderIsAPathNotFound) {
     EXPECT_EQ(Open(u"\\Nowhere\\x.txt", GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
     EXPECT_EQ(Open(u"\\", GENERIC_READ, FILE_SHARE_READ), INVALID_HANDLE_VALUE);
@@ -155,8 +148,7 @@ struct ShareCase {
 
 class ShareModeTest : public TemporaryDeviceTest, public ::testing::WithParamInterface<ShareCase> {};
 
-TEST_P(ShareModeTest, ASecondOpenMustFitTheFirstHandlesShareMode)
-{
+TEST_P(ShareModeTest, ASecondOpenMustFitTheFirstHandlesShareMode) {
     const ShareCase& c = GetParam();
     WriteHostFile(Root() / "dict.idx", "index");
     HANDLE first = Open(u"\\dict.idx", c.firstAccess, c.firstShare);
@@ -187,12 +179,11 @@ INSTANTIATE_TEST_SUITE_P(ShareModes, ShareModeTest,
                                            ShareCase{W, 0, R, SR, false},        // reader while a writer shares nothing
                                            ShareCase{W, SR, R, SR, false},       // the new reader must share writing
                                            ShareCase{W, SR, R, SR | SW, true},
-                                           ShareCase{R, 0, R, SR, false},        // exclusive reader
-                                           ShareCase{0, 0, R | W, 0, true},      // a handle without access blocks nothing
-                                           ShareCase{R | W, 0, 0, 0, true}));    // and is not blocked
+                                           ShareCase{R, 0, R, SR, false},      // exclusive reader
+                                           ShareCase{0, 0, R | W, 0, true},    // a handle without access blocks nothing
+                                           ShareCase{R | W, 0, 0, 0, true}));  // and is not blocked
 
-TEST_F(FilesTest, ReadOnlyHandlesSeekAndReadAnywhereIncludingPastTheEnd)
-{
+TEST_F(FilesTest, ReadOnlyHandlesSeekAndReadAnywhereIncludingPastTheEnd) {
     std::string content;
     for (int i = 0; i < 10000; ++i) {
         content += static_cast<char>('a' + i % 26);
@@ -231,8 +222,7 @@ TEST_F(FilesTest, ReadOnlyHandlesSeekAndReadAnywhereIncludingPastTheEnd)
     CloseHandle(file);
 }
 
-TEST_F(FilesTest, ReopeningAReplacedFileReadsItsNewContents)
-{
+TEST_F(FilesTest, ReopeningAReplacedFileReadsItsNewContents) {
     WriteHostFile(Root() / "a.idx", "first version");
     HANDLE file = Open(u"\\a.idx", GENERIC_READ, FILE_SHARE_READ);
     EXPECT_EQ(ReadAll(file), "first version");
@@ -256,8 +246,7 @@ TEST_F(FilesTest, ReopeningAReplacedFileReadsItsNewContents)
     CloseHandle(file);
 }
 
-TEST_F(FilesTest, ReadersThatLetOthersWriteSeeTheWrites)
-{
+TEST_F(FilesTest, ReadersThatLetOthersWriteSeeTheWrites) {
     HANDLE writer = Open(u"\\log.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
     HANDLE reader = Open(u"\\log.txt", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
@@ -269,8 +258,7 @@ TEST_F(FilesTest, ReadersThatLetOthersWriteSeeTheWrites)
     CloseHandle(writer);
 }
 
-TEST_F(FilesTest, WritesSeeksAndEndOfFile)
-{
+TEST_F(FilesTest, WritesSeeksAndEndOfFile) {
     HANDLE file = Open(u"\\Nerika.hst", GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(Write(file, "0123456789"));
@@ -287,8 +275,7 @@ TEST_F(FilesTest, WritesSeeksAndEndOfFile)
     EXPECT_EQ(ReadHostFile(Root() / "Nerika.hst"), std::string("0123ab67\0\0\0\0z", 13));
 }
 
-TEST_F(FilesTest, HandlesCloseOnceAndSearchesCloseWithFindClose)
-{
+TEST_F(FilesTest, HandlesCloseOnceAndSearchesCloseWithFindClose) {
     WriteHostFile(Root() / "x.vf", "");
     HANDLE file = Open(u"\\x.vf", GENERIC_READ, FILE_SHARE_READ);
     ASSERT_TRUE(CloseHandle(file));
@@ -308,8 +295,7 @@ TEST_F(FilesTest, HandlesCloseOnceAndSearchesCloseWithFindClose)
 
 namespace {
 
-std::vector<std::string> FindAll(const char16_t* pattern, LONG& error)
-{
+std::vector<std::string> FindAll(const char16_t* pattern, LONG& error) {
     std::vector<std::string> names;
     WIN32_FIND_DATA found;
     HANDLE search = FindFirstFile(pattern, &found);
@@ -327,8 +313,7 @@ std::vector<std::string> FindAll(const char16_t* pattern, LONG& error)
 
 }  // namespace
 
-TEST_F(FilesTest, FindMatchesStarAndQuestionMarkRegardlessOfCase)
-{
+TEST_F(FilesTest, FindMatchesStarAndQuestionMarkRegardlessOfCase) {
     for (const char* name : {"Words.VF", "kanji.vf", "notes.txt", "a.txt", "ab.txt", "README"}) {
         WriteHostFile(Root() / "My Documents" / name, "1234");
     }
@@ -341,8 +326,12 @@ TEST_F(FilesTest, FindMatchesStarAndQuestionMarkRegardlessOfCase)
     const Case cases[] = {
         {u"\\My Documents\\*.vf", {"kanji.vf", "Words.VF"}, ERROR_NO_MORE_FILES},
         {u"\\my documents\\?.TXT", {"a.txt"}, ERROR_NO_MORE_FILES},
-        {u"\\My Documents\\*", {"a.txt", "ab.txt", "Cards/", "kanji.vf", "notes.txt", "README", "Words.VF"}, ERROR_NO_MORE_FILES},
-        {u"\\My Documents\\*.*", {"a.txt", "ab.txt", "Cards/", "kanji.vf", "notes.txt", "README", "Words.VF"}, ERROR_NO_MORE_FILES},
+        {u"\\My Documents\\*",
+         {"a.txt", "ab.txt", "Cards/", "kanji.vf", "notes.txt", "README", "Words.VF"},
+         ERROR_NO_MORE_FILES},
+        {u"\\My Documents\\*.*",
+         {"a.txt", "ab.txt", "Cards/", "kanji.vf", "notes.txt", "README", "Words.VF"},
+         ERROR_NO_MORE_FILES},
         {u"\\My Documents\\readme", {"README"}, ERROR_NO_MORE_FILES},
         {u"\\My Documents\\*.hst", {}, ERROR_FILE_NOT_FOUND},
         {u"\\Nowhere\\*.vf", {}, ERROR_PATH_NOT_FOUND},
@@ -361,8 +350,7 @@ TEST_F(FilesTest, FindMatchesStarAndQuestionMarkRegardlessOfCase)
     FindClose(search);
 }
 
-TEST_F(FilesTest, FoldersDeletingMovingAndAttributes)
-{
+TEST_F(FilesTest, FoldersDeletingMovingAndAttributes) {
     EXPECT_TRUE(CreateDirectory(u"\\My Documents", nullptr));
     EXPECT_FALSE(CreateDirectory(u"\\my documents", nullptr));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
@@ -400,8 +388,7 @@ TEST_F(FilesTest, FoldersDeletingMovingAndAttributes)
 
 // Reopening a path skips the case matching done the first time; these are the ways the remembered
 // host file could go stale.
-TEST_F(FilesTest, ReopeningAPathFollowsFilesReplacedRenamedOrRecreatedSinceTheFirstOpen)
-{
+TEST_F(FilesTest, ReopeningAPathFollowsFilesReplacedRenamedOrRecreatedSinceTheFirstOpen) {
     // Replaced on the host by rename while a handle is still open: that handle keeps what it
     // opened, a new open reads the new file.
     WriteHostFile(Root() / "Dics" / "Words.idx", "first");
@@ -448,13 +435,12 @@ TEST_F(FilesTest, ReopeningAPathFollowsFilesReplacedRenamedOrRecreatedSinceTheFi
     CloseHandle(file);
 }
 
-TEST_F(FilesTest, ReopeningAPathUnderAnotherRootOpensThatRootsFile)
-{
+TEST_F(FilesTest, ReopeningAPathUnderAnotherRootOpensThatRootsFile) {
     std::filesystem::path other = HostFolder("other-root");
     WriteHostFile(Root() / "Data" / "a.dic", "this root");
     WriteHostFile(other / "Data" / "a.dic", "other root");
-    for (const auto& [root, expected] : {std::pair{Root(), "this root"}, std::pair{other, "other root"},
-                                         std::pair{Root(), "this root"}}) {
+    for (const auto& [root, expected] :
+         {std::pair{Root(), "this root"}, std::pair{other, "other root"}, std::pair{Root(), "this root"}}) {
         device::SetRoot(root);
         HANDLE file = Open(u"\\Data\\a.dic", GENERIC_READ, FILE_SHARE_READ);
         EXPECT_EQ(ReadAll(file), expected) << root;
@@ -462,8 +448,7 @@ TEST_F(FilesTest, ReopeningAPathUnderAnotherRootOpensThatRootsFile)
     }
 }
 
-TEST_F(FilesTest, AChangeThroughTheLayerDropsRememberedPaths)
-{
+TEST_F(FilesTest, AChangeThroughTheLayerDropsRememberedPaths) {
     // The first open finds "A.txt" by matching case; then a file named exactly as written
     // appears on the host, which a full resolution prefers.
     WriteHostFile(Root() / "A.txt", "other case");
@@ -480,24 +465,21 @@ TEST_F(FilesTest, AChangeThroughTheLayerDropsRememberedPaths)
 namespace {
 
 // Host calls outside the layer, as another program makes them.
-void PosixWrite(const std::filesystem::path& path, const std::string& bytes, int flags)
-{
+void PosixWrite(const std::filesystem::path& path, const std::string& bytes, int flags) {
     int fd = open(path.c_str(), O_WRONLY | flags, 0644);
     ASSERT_GE(fd, 0) << path;
     EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     close(fd);
 }
 
-void PosixReplace(const std::filesystem::path& path, const std::string& bytes)
-{
+void PosixReplace(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::path temporary = path.string() + ".tmp";
     PosixWrite(temporary, bytes, O_CREAT | O_TRUNC);
     ASSERT_EQ(rename(temporary.c_str(), path.c_str()), 0);
 }
 
 // The contents an open for reading finds, or "-" when the open fails as for a missing file.
-std::string ReadThroughLayer(const char16_t* path)
-{
+std::string ReadThroughLayer(const char16_t* path) {
     HANDLE file = Open(path, GENERIC_READ, FILE_SHARE_READ);
     if (file == INVALID_HANDLE_VALUE) {
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
@@ -545,8 +527,7 @@ const HostChangeCase kHostChanges[] = {
      "new root"},
 };
 
-void PrintTo(const HostChangeCase& c, std::ostream* out)
-{
+void PrintTo(const HostChangeCase& c, std::ostream* out) {
     *out << c.name;
 }
 
@@ -566,8 +547,7 @@ class HostChangeTest : public WatchedFilesTest, public ::testing::WithParamInter
 
 // A file read before is opened again from what the layer remembers, without asking the host; a
 // change made outside the layer is seen once the host watch has delivered it.
-TEST_P(HostChangeTest, TheNextOpenSeesAChangeMadeOutsideTheLayer)
-{
+TEST_P(HostChangeTest, TheNextOpenSeesAChangeMadeOutsideTheLayer) {
     const HostChangeCase& c = GetParam();
     const std::filesystem::path folder = Root() / "Dics";
     WriteHostFile(folder / "Words.idx", "first");
@@ -583,8 +563,7 @@ TEST_P(HostChangeTest, TheNextOpenSeesAChangeMadeOutsideTheLayer)
 INSTANTIATE_TEST_SUITE_P(HostChanges, HostChangeTest, ::testing::ValuesIn(kHostChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WatchedFilesTest, ARememberedFileIsTrustedUntilTheWatchDeliversAChange)
-{
+TEST_F(WatchedFilesTest, ARememberedFileIsTrustedUntilTheWatchDeliversAChange) {
     WriteHostFile(Root() / "Dics" / "words.idx", "first");
     ASSERT_EQ(ReadThroughLayer(u"\\Dics\\words.idx"), "first");
     {
@@ -597,8 +576,7 @@ TEST_F(WatchedFilesTest, ARememberedFileIsTrustedUntilTheWatchDeliversAChange)
 }
 
 // Events lost to a full kernel queue: the layer drops what it remembers and asks the host again.
-TEST_F(WatchedFilesTest, AnOverflowOfTheWatchDropsWhatWasRemembered)
-{
+TEST_F(WatchedFilesTest, AnOverflowOfTheWatchDropsWhatWasRemembered) {
     std::string limitText = ReadHostFile("/proc/sys/fs/inotify/max_queued_events");
     long limit = std::strtol(limitText.c_str(), nullptr, 10);
     if (limit <= 0 || limit > (1 << 20)) {
@@ -623,8 +601,7 @@ TEST_F(WatchedFilesTest, AnOverflowOfTheWatchDropsWhatWasRemembered)
 }
 
 // When no watch can be added, every open checks the host: a change is seen without waiting.
-TEST_F(WatchedFilesTest, WithoutAWatchEachOpenAsksTheHost)
-{
+TEST_F(WatchedFilesTest, WithoutAWatchEachOpenAsksTheHost) {
     HostWatch::Instance().SetWatchLimit(0);
     WriteHostFile(Root() / "Unwatched" / "words.idx", "first");
     EXPECT_EQ(ReadThroughLayer(u"\\unwatched\\words.idx"), "first");
@@ -636,8 +613,7 @@ TEST_F(WatchedFilesTest, WithoutAWatchEachOpenAsksTheHost)
     HostWatch::Instance().SetWatchLimit(SIZE_MAX);
 }
 
-TEST_F(FilesTest, APathIsWatchedOnceItHasBeenOpenedOftenEnough)
-{
+TEST_F(FilesTest, APathIsWatchedOnceItHasBeenOpenedOftenEnough) {
     const std::size_t opens = HostWatch::Instance().OpensBeforeWatching();
     ASSERT_GT(opens, 2u);
     WriteHostFile(Root() / "Dics" / "words.idx", "first");

@@ -14,14 +14,13 @@ namespace {
 // An open key, closed at the end of the test.
 class Key {
 public:
-    explicit Key(const char16_t* path, bool create = true)
-    {
+    explicit Key(const char16_t* path, bool create = true) {
         DWORD disposition = 0;
-        result = create ? RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition)
-                        : RegOpenKeyEx(HKEY_CURRENT_USER, path, 0, KEY_READ, &key);
+        result =
+            create ? RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition)
+                   : RegOpenKeyEx(HKEY_CURRENT_USER, path, 0, KEY_READ, &key);
     }
-    ~Key()
-    {
+    ~Key() {
         if (key != nullptr) {
             RegCloseKey(key);
         }
@@ -30,13 +29,11 @@ public:
     LONG result;
 };
 
-LONG SetBytes(HKEY key, const char16_t* name, DWORD type, const std::vector<BYTE>& data)
-{
+LONG SetBytes(HKEY key, const char16_t* name, DWORD type, const std::vector<BYTE>& data) {
     return RegSetValueEx(key, name, 0, type, data.data(), static_cast<DWORD>(data.size()));
 }
 
-std::vector<BYTE> StringBytes(std::u16string_view text, bool terminator = true)
-{
+std::vector<BYTE> StringBytes(std::u16string_view text, bool terminator = true) {
     std::vector<BYTE> bytes;
     for (char16_t c : text) {
         bytes.push_back(static_cast<BYTE>(c & 0xFF));
@@ -56,8 +53,7 @@ struct StoredValue {
 };
 
 // Values that stress the file's escaping and kinds.
-std::vector<StoredValue> AwkwardValues()
-{
+std::vector<StoredValue> AwkwardValues() {
     return {
         {u"path", REG_SZ, StringBytes(u"\\Program Files\\Nerika")},
         {u"", REG_SZ, StringBytes(u"the default value")},
@@ -77,8 +73,7 @@ std::vector<StoredValue> AwkwardValues()
     };
 }
 
-void ExpectStored(HKEY key, const StoredValue& expected)
-{
+void ExpectStored(HKEY key, const StoredValue& expected) {
     SCOPED_TRACE(ToUtf8(expected.name));
     DWORD type = 99;
     std::vector<BYTE> data(expected.data.size() + 8, 0xAA);
@@ -93,8 +88,7 @@ void ExpectStored(HKEY key, const StoredValue& expected)
 
 using RegistryTest = TemporaryDeviceTest;
 
-TEST_F(RegistryTest, ValuesSurviveInTheFileAndReadBackExactly)
-{
+TEST_F(RegistryTest, ValuesSurviveInTheFileAndReadBackExactly) {
     {
         Key key(u"Software\\Pelimarc\\Nerika");
         ASSERT_EQ(key.result, ERROR_SUCCESS);
@@ -117,8 +111,7 @@ TEST_F(RegistryTest, ValuesSurviveInTheFileAndReadBackExactly)
     EXPECT_EQ(dics.result, ERROR_SUCCESS) << "an empty key survives too";
 }
 
-TEST_F(RegistryTest, EveryChangeIsWrittenAtOnceWithoutLeftovers)
-{
+TEST_F(RegistryTest, EveryChangeIsWrittenAtOnceWithoutLeftovers) {
     Key key(u"Software\\Pelimarc\\Nerika");
     DWORD five = 5;
     ASSERT_EQ(RegSetValueEx(key.key, u"gwidth", 0, REG_DWORD, reinterpret_cast<BYTE*>(&five), 4), ERROR_SUCCESS);
@@ -131,8 +124,7 @@ TEST_F(RegistryTest, EveryChangeIsWrittenAtOnceWithoutLeftovers)
     }
 }
 
-TEST_F(RegistryTest, AChangeMadeByAnotherProcessIsSeen)
-{
+TEST_F(RegistryTest, AChangeMadeByAnotherProcessIsSeen) {
     Key key(u"Software\\Pelimarc\\Nerika");
     ASSERT_EQ(SetBytes(key.key, u"path", REG_SZ, StringBytes(u"old")), ERROR_SUCCESS);
     // Another program replaces the file the way the layer does: a new file renamed over it.
@@ -143,8 +135,7 @@ TEST_F(RegistryTest, AChangeMadeByAnotherProcessIsSeen)
     ExpectStored(key.key, {u"path", REG_SZ, StringBytes(u"new")});
 }
 
-TEST_F(RegistryTest, QueriesReportTypeAndSizeAndNeverOverrunTheRoom)
-{
+TEST_F(RegistryTest, QueriesReportTypeAndSizeAndNeverOverrunTheRoom) {
     Key key(u"Software\\Pelimarc\\Nerika");
     DWORD number = 0x01020304;
     ASSERT_EQ(RegSetValueEx(key.key, u"gwidth", 0, REG_DWORD, reinterpret_cast<BYTE*>(&number), 4), ERROR_SUCCESS);
@@ -170,8 +161,7 @@ TEST_F(RegistryTest, QueriesReportTypeAndSizeAndNeverOverrunTheRoom)
     EXPECT_EQ(RegQueryValueEx(key.key, u"gwidth", nullptr, &type, room, nullptr), ERROR_INVALID_PARAMETER);
 }
 
-TEST_F(RegistryTest, NamesMatchWithoutRegardToCaseAndKeepTheirFirstSpelling)
-{
+TEST_F(RegistryTest, NamesMatchWithoutRegardToCaseAndKeepTheirFirstSpelling) {
     Key key(u"Software\\Pelimarc\\Nerika");
     ASSERT_EQ(SetBytes(key.key, u"LgFont", REG_SZ, StringBytes(u"a.hbf")), ERROR_SUCCESS);
     ASSERT_EQ(SetBytes(key.key, u"LGFONT", REG_SZ, StringBytes(u"b.hbf")), ERROR_SUCCESS);
@@ -193,8 +183,7 @@ TEST_F(RegistryTest, NamesMatchWithoutRegardToCaseAndKeepTheirFirstSpelling)
     EXPECT_EQ(std::u16string(name), u"Pelimarc");
 }
 
-TEST_F(RegistryTest, EnumerationGoesInCreationOrderAndRefusesShortRoom)
-{
+TEST_F(RegistryTest, EnumerationGoesInCreationOrderAndRefusesShortRoom) {
     Key dics(u"Software\\Pelimarc\\Nerika\\Dics");
     for (const char16_t* name : {u"10", u"2", u"7", u"1234567890"}) {
         Key sub((std::u16string(u"Software\\Pelimarc\\Nerika\\Dics\\") + name).c_str());
@@ -217,7 +206,8 @@ TEST_F(RegistryTest, EnumerationGoesInCreationOrderAndRefusesShortRoom)
     EXPECT_EQ(result, ERROR_MORE_DATA) << "a ten-character name does not fit";
     WCHAR name[16];
     DWORD nameChars = 16;
-    EXPECT_EQ(RegEnumKeyEx(dics.key, index + 1, name, &nameChars, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+    EXPECT_EQ(RegEnumKeyEx(dics.key, index + 1, name, &nameChars, nullptr, nullptr, nullptr, nullptr),
+              ERROR_NO_MORE_ITEMS);
 
     Key sub(u"Software\\Pelimarc\\Nerika\\Dics\\2");
     std::u16string longPath(300, u'x');
@@ -230,8 +220,7 @@ TEST_F(RegistryTest, EnumerationGoesInCreationOrderAndRefusesShortRoom)
     EXPECT_EQ(dataSize, 602u);
 }
 
-TEST_F(RegistryTest, MissingKeysDeletedKeysAndBadHandles)
-{
+TEST_F(RegistryTest, MissingKeysDeletedKeysAndBadHandles) {
     HKEY key = nullptr;
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, u"Software\\Nowhere", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, u"\\Software", 0, KEY_READ, &key), ERROR_BAD_PATHNAME);
@@ -249,8 +238,7 @@ TEST_F(RegistryTest, MissingKeysDeletedKeysAndBadHandles)
     EXPECT_EQ(RegCloseKey(fake), ERROR_INVALID_HANDLE);
 }
 
-TEST_F(RegistryTest, ADamagedFileIsReadAsFarAsPossibleAndReported)
-{
+TEST_F(RegistryTest, ADamagedFileIsReadAsFarAsPossibleAndReported) {
     WriteHostFile(Root() / "registry.txt",
                   "# written by hand\n"
                   "key \"HKEY_CURRENT_USER\\\\Software\\\\Pelimarc\\\\Nerika\"\n"
@@ -297,8 +285,7 @@ TEST_F(RegistryTest, ADamagedFileIsReadAsFarAsPossibleAndReported)
     EXPECT_EQ(rewritten.find("garbage"), std::string::npos) << rewritten;
 }
 
-TEST_F(RegistryTest, AFileEditedElsewhereWithAByteOrderMarkAndCrLfReadsClean)
-{
+TEST_F(RegistryTest, AFileEditedElsewhereWithAByteOrderMarkAndCrLfReadsClean) {
     WriteHostFile(Root() / "registry.txt",
                   "\xEF\xBB\xBF# edited\r\n"
                   "key \"HKEY_CURRENT_USER\\\\Software\"\r\n"
@@ -313,15 +300,16 @@ TEST_F(RegistryTest, AFileEditedElsewhereWithAByteOrderMarkAndCrLfReadsClean)
     EXPECT_FALSE(std::filesystem::exists(Root() / "registry.txt.damaged"));
 }
 
-TEST_F(RegistryTest, CreateReportsWhetherTheKeyIsNew)
-{
+TEST_F(RegistryTest, CreateReportsWhetherTheKeyIsNew) {
     HKEY key = nullptr;
     DWORD disposition = 0;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, u"Software\\Pelimarc\\Nerika", 0, nullptr, 0, 0, nullptr, &key, &disposition),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_CURRENT_USER, u"Software\\Pelimarc\\Nerika", 0, nullptr, 0, 0, nullptr, &key, &disposition),
+        ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
     RegCloseKey(key);
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, u"software\\pelimarc\\nerika\\", 0, nullptr, 0, 0, nullptr, &key, &disposition),
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, u"software\\pelimarc\\nerika\\", 0, nullptr, 0, 0, nullptr, &key,
+                             &disposition),
               ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
     RegCloseKey(key);

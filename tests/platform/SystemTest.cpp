@@ -10,8 +10,7 @@ using namespace wce;
 
 using SystemTest = TemporaryDeviceTest;
 
-TEST_F(SystemTest, SpecialFoldersAreDevicePathsAndCanBeCreated)
-{
+TEST_F(SystemTest, SpecialFoldersAreDevicePathsAndCanBeCreated) {
     struct Case {
         int folder;
         const char16_t* path;
@@ -36,8 +35,7 @@ TEST_F(SystemTest, SpecialFoldersAreDevicePathsAndCanBeCreated)
 
 namespace {
 
-std::vector<std::u16string> ListCards()
-{
+std::vector<std::u16string> ListCards() {
     std::vector<std::u16string> names;
     WIN32_FIND_DATA card;
     HANDLE search = FindFirstFlashCard(&card);
@@ -56,8 +54,7 @@ std::vector<std::u16string> ListCards()
 
 }  // namespace
 
-TEST_F(SystemTest, StorageCardsAreEnumeratedInMountOrderAndMapToTheirFolders)
-{
+TEST_F(SystemTest, StorageCardsAreEnumeratedInMountOrderAndMapToTheirFolders) {
     EXPECT_TRUE(ListCards().empty());
     std::filesystem::path first = HostFolder("sd");
     std::filesystem::path second = HostFolder("cf");
@@ -93,8 +90,7 @@ TEST_F(SystemTest, StorageCardsAreEnumeratedInMountOrderAndMapToTheirFolders)
     EXPECT_TRUE(ListCards().empty());
 }
 
-TEST_F(SystemTest, ConfigureTakesDeviceAndCardOptionsOutOfTheArguments)
-{
+TEST_F(SystemTest, ConfigureTakesDeviceAndCardOptionsOutOfTheArguments) {
     std::string device = HostFolder("chosen").string();
     std::string card = HostFolder("card").string();
     std::string cardOption = "--card=" + card;

@@ -35,7 +35,8 @@ std::string Describe(const EUCWord& word) {
 
 std::vector<std::string> Words(const CEUCTextBlitter& blitter) {
     std::vector<std::string> words;
-    for (std::size_t i = 0; i < blitter.GetWordCount(); ++i) words.push_back(Describe(blitter.GetWord(i)));
+    for (std::size_t i = 0; i < blitter.GetWordCount(); ++i)
+        words.push_back(Describe(blitter.GetWord(i)));
     return words;
 }
 
@@ -78,15 +79,31 @@ TEST_F(CEUCTextBlitterTest, SplitsTextIntoWords) {
         {"breaks", "see [1]/x", {"see", " ", "[", "1", "]", "/", "x"}},
         {"line ends", "a\r\nb\tc", {"a", "\r", "\n", "b", "\t", "c"}},
         {"control bytes in runs", "a\x0B\x1F-b", {"a\x0B\x1F-b"}},
-        {"other bytes dropped", "a\x01" "b\x7F" "c\x90", {"a", "b", "c"}},
+        {"other bytes dropped",
+         "a\x01"
+         "b\x7F"
+         "c\x90",
+         {"a", "b", "c"}},
         {"japanese", EucFromUtf8("x日本y"), {"x", "J:467C", "J:4B5C", "y"}},
-        {"half-width katakana", "a\x8E\xB1" "b\x8E" "c", {"a", "b", "c"}},
+        {"half-width katakana",
+         "a\x8E\xB1"
+         "b\x8E"
+         "c",
+         {"a", "b", "c"}},
         {"JIS X 0212", "\x8F\xB0\xA1", {"J:3122"}},
-        {"JIS X 0212 cut", "\x8F\xB0" "A\x8F" "B", {"A", "B"}},
-        {"lone first byte", "\xB0" "A\xB0", {"A"}},
+        {"JIS X 0212 cut",
+         "\x8F\xB0"
+         "A\x8F"
+         "B",
+         {"A", "B"}},
+        {"lone first byte",
+         "\xB0"
+         "A\xB0",
+         {"A"}},
         {"empty", "", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), c.words) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(Tokens(c.text), c.words) << c.name;
 }
 
 TEST_F(CEUCTextBlitterTest, MeasuresWordsInTheSystemFontAndTheKanjiFont) {
@@ -119,7 +136,8 @@ TEST_F(CEUCTextBlitterTest, JapaneseWrapsBetweenAnyTwoCharacters) {
     wce::RECT rect{0, 0, 2 * m + 49, 0};
     m_blitter.Layout(EucFromUtf8("一二三四五").c_str(), &rect, LayoutStorePositions | LayoutReportHeight);
     ASSERT_EQ(m_blitter.GetWordCount(), 5u);
-    const int expected[][2] = {{m, m}, {m + 16, m}, {m + 32, m}, {m, 2 * m + m_lineHeight}, {m + 16, 2 * m + m_lineHeight}};
+    const int expected[][2] = {
+        {m, m}, {m + 16, m}, {m + 32, m}, {m, 2 * m + m_lineHeight}, {m + 16, 2 * m + m_lineHeight}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(m_blitter.GetWord(i).x, expected[i][0]) << i;
         EXPECT_EQ(m_blitter.GetWord(i).y, expected[i][1]) << i;
@@ -169,7 +187,8 @@ TEST_F(CEUCTextBlitterTest, TheConversionBufferHoldsAtMost1024Characters) {
     EXPECT_EQ(m_blitter.GetWord(0).length, 2048);
 
     std::string kanji;
-    for (int i = 0; i < 1100; ++i) kanji += "\xB0\xA1";
+    for (int i = 0; i < 1100; ++i)
+        kanji += "\xB0\xA1";
     std::vector<std::string> words = Tokens(kanji);  // also grows the word list well past 64
     EXPECT_EQ(words.size(), 1024u);
     EXPECT_EQ(words.back(), "J:3021");

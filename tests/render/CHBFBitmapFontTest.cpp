@@ -53,7 +53,8 @@ std::string Differences(const DibCanvas& surface, const std::vector<GlyphPlaceme
         for (int x = 0; x < surface.Width(); ++x) {
             COLORREF expected = kBackground;
             for (const GlyphPlacement& g : glyphs) {
-                if (x < g.x || y < g.y || x >= g.x + g.width || y >= g.y + g.height) continue;
+                if (x < g.x || y < g.y || x >= g.x + g.width || y >= g.y + g.height)
+                    continue;
                 const int gx = Stretched(x - g.x, 16, g.width);
                 const int gy = Stretched(y - g.y, 16, g.height);
                 expected = rule(g.glyph(gx, gy), kBackground);
@@ -65,7 +66,8 @@ std::string Differences(const DibCanvas& surface, const std::vector<GlyphPlaceme
             }
         }
     }
-    if (differences > 5) out << differences << " pixels differ";
+    if (differences > 5)
+        out << differences << " pixels differ";
     return out.str();
 }
 
@@ -195,7 +197,8 @@ TEST_F(CHBFBitmapFontTest, AnAsciiCharacterIsDrawnInThePaperColour) {
     for (int y = 0; y < m_surface.Height(); ++y) {
         for (int x = 0; x < m_surface.Width(); ++x) {
             const COLORREF c = m_surface.At(x, y);
-            if (c == kBackground) continue;
+            if (c == kBackground)
+                continue;
             EXPECT_TRUE(x >= 10 && x < 50 && y >= 10 && y < 50) << x << "," << y;
             (c == kPaper ? paper : other)++;
         }
@@ -221,7 +224,9 @@ TEST_F(CHBFBitmapFontTest, DrawStringScalesByWholeFactorsAndPlacesTheSlack) {
         {"right", FontAlignRight, 0, {{GlyphA, 4, 0, 32, 40}, {GlyphB, 36, 0, 32, 40}, {GlyphA, 68, 0, 32, 40}}},
         // 30 pixels each: scale 1, slack 42, centred at 21 plus the pad.
         {"padded", FontAlignCenter, 5, {{GlyphA, 26, 0, 16, 40}, {GlyphB, 42, 0, 16, 40}, {GlyphA, 58, 0, 16, 40}}},
-        {"natural", FontAlignCenter | FontNaturalSize, 0,
+        {"natural",
+         FontAlignCenter | FontNaturalSize,
+         0,
          {{GlyphA, 26, 12, 16, 16}, {GlyphB, 42, 12, 16, 16}, {GlyphA, 58, 12, 16, 16}}},
     };
     for (const Case& c : cases) {
@@ -247,13 +252,16 @@ TEST_F(CHBFBitmapFontTest, DrawStringStopsAtAZeroByte) {
 TEST_F(CHBFBitmapFontTest, DrawsAFontWhoseWidthIsNoMultipleOfEight) {
     std::vector<std::string> header = DefaultHBFHeader();
     for (std::string& line : header) {
-        if (line.rfind("HBF_BITMAP_BOUNDING_BOX", 0) == 0) line = "HBF_BITMAP_BOUNDING_BOX 12 12 0 0";
-        if (line.rfind("HBF_CODE_RANGE ", 0) == 0) line = "HBF_CODE_RANGE 0x2121-0x2121 narrow.bin 0";
+        if (line.rfind("HBF_BITMAP_BOUNDING_BOX", 0) == 0)
+            line = "HBF_BITMAP_BOUNDING_BOX 12 12 0 0";
+        if (line.rfind("HBF_CODE_RANGE ", 0) == 0)
+            line = "HBF_CODE_RANGE 0x2121-0x2121 narrow.bin 0";
     }
     std::string glyph;
     for (int y = 0; y < 12; ++y) {
         unsigned bits = 0;
-        for (int x = 0; x < 12; ++x) bits |= GlyphA(x, y) ? 0x8000u >> x : 0;
+        for (int x = 0; x < 12; ++x)
+            bits |= GlyphA(x, y) ? 0x8000u >> x : 0;
         glyph.push_back(static_cast<char>(bits >> 8));
         glyph.push_back(static_cast<char>(bits & 0xFF));
     }
@@ -265,7 +273,8 @@ TEST_F(CHBFBitmapFontTest, DrawsAFontWhoseWidthIsNoMultipleOfEight) {
     narrow.SetColors(kInk, kPaper);
     narrow.DrawChar(m_surface.Dc(), 4, 4, 20, 12, kA, FontNaturalSize);
     for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 12; ++x) ASSERT_EQ(m_surface.At(4 + x, 4 + y), GlyphA(x, y) ? kInk : kPaper) << x << "," << y;
+        for (int x = 0; x < 12; ++x)
+            ASSERT_EQ(m_surface.At(4 + x, 4 + y), GlyphA(x, y) ? kInk : kPaper) << x << "," << y;
     }
     EXPECT_EQ(m_surface.At(16, 4), kBackground);
 }
@@ -282,8 +291,10 @@ TEST_F(CHBFBitmapFontTest, OpensOnlyGlyphsUpTo256By256) {
         std::vector<std::string> header = DefaultHBFHeader();
         const std::string box = std::to_string(c.width) + " " + std::to_string(c.height) + " 0 0";
         for (std::string& line : header) {
-            if (line.rfind("HBF_BITMAP_BOUNDING_BOX", 0) == 0) line = "HBF_BITMAP_BOUNDING_BOX " + box;
-            if (line.rfind("HBF_CODE_RANGE ", 0) == 0) line = "HBF_CODE_RANGE 0x2121-0x2121 big.bin 0";
+            if (line.rfind("HBF_BITMAP_BOUNDING_BOX", 0) == 0)
+                line = "HBF_BITMAP_BOUNDING_BOX " + box;
+            if (line.rfind("HBF_CODE_RANGE ", 0) == 0)
+                line = "HBF_CODE_RANGE 0x2121-0x2121 big.bin 0";
         }
         m_device.Write("Fonts/big.hbf", JoinLines(header));
         m_device.Write("Fonts/big.bin", std::string(static_cast<std::size_t>((c.width + 7) / 8 * c.height), '\xFF'));

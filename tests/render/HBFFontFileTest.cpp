@@ -15,7 +15,8 @@ const wce::WCHAR* const kFontPath = u"\\Fonts\\test.hbf";
 // The first line that begins with prefix, replaced (or removed when replacement is empty).
 void Replace(std::vector<std::string>& lines, const std::string& prefix, const std::string& replacement) {
     for (auto line = lines.begin(); line != lines.end(); ++line) {
-        if (line->rfind(prefix, 0) != 0) continue;
+        if (line->rfind(prefix, 0) != 0)
+            continue;
         if (replacement.empty()) {
             lines.erase(line);
         } else {
@@ -54,7 +55,8 @@ protected:
     // The glyph as the reader leaves it: stored bytes inverted.
     static std::vector<wce::BYTE> Expected(int glyph, int size) {
         std::vector<wce::BYTE> bytes;
-        for (int j = 0; j < size; ++j) bytes.push_back(static_cast<wce::BYTE>(~GlyphByte(glyph, j)));
+        for (int j = 0; j < size; ++j)
+            bytes.push_back(static_cast<wce::BYTE>(~GlyphByte(glyph, j)));
         return bytes;
     }
     std::vector<wce::BYTE> Read(unsigned code, int size = 32) {
@@ -172,9 +174,8 @@ TEST_F(HBFFontFileTest, FlagWordsByTheirFirstLetter) {
         bool sideways;
     };
     const Case cases[] = {
-        {"", false, false},      {"Inverted", true, false}, {"i", true, false},
-        {"Sideways", false, true}, {"t", false, true},      {"transposed inverse", true, true},
-        {"Xtra", false, false},
+        {"", false, false}, {"Inverted", true, false},          {"i", true, false},     {"Sideways", false, true},
+        {"t", false, true}, {"transposed inverse", true, true}, {"Xtra", false, false},
     };
     for (const Case& c : cases) {
         std::vector<std::string> header = DefaultHBFHeader();
@@ -190,7 +191,8 @@ TEST_F(HBFFontFileTest, AnInvertedRangeIsReadAsStored) {
     Replace(header, "HBF_CODE_RANGE", "HBF_CODE_RANGE 0x2121-0x2130 test.bin 0 I");
     ASSERT_NE(Open(header), nullptr);
     std::vector<wce::BYTE> stored;
-    for (int j = 0; j < 32; ++j) stored.push_back(GlyphByte(2, j));
+    for (int j = 0; j < 32; ++j)
+        stored.push_back(GlyphByte(2, j));
     EXPECT_EQ(Read(0x2123), stored);
 }
 
@@ -205,10 +207,12 @@ TEST_F(HBFFontFileTest, SidewaysRangesAreReadColumnByColumn) {
             unsigned char bits = 0;
             for (int bit = 0; bit < 8; ++bit) {
                 const int y = byte * 8 + bit;
-                if (y < height && ink(x, y)) bits |= static_cast<unsigned char>(0x80 >> bit);
+                if (y < height && ink(x, y))
+                    bits |= static_cast<unsigned char>(0x80 >> bit);
             }
             // The rest of a column's last byte is discarded: fill it with noise.
-            if (byte == 1) bits |= 0x0F;
+            if (byte == 1)
+                bits |= 0x0F;
             columns.push_back(static_cast<char>(bits));
         }
     }
@@ -224,7 +228,8 @@ TEST_F(HBFFontFileTest, SidewaysRangesAreReadColumnByColumn) {
         for (int byte = 0; byte < 2; ++byte) {
             unsigned char bits = 0;
             for (int bit = 0; bit < 8; ++bit) {
-                if (ink(byte * 8 + bit, y)) bits |= static_cast<unsigned char>(0x80 >> bit);
+                if (ink(byte * 8 + bit, y))
+                    bits |= static_cast<unsigned char>(0x80 >> bit);
             }
             expected.push_back(static_cast<wce::BYTE>(~bits));  // 0 = ink after reading
         }
@@ -250,7 +255,8 @@ TEST_F(HBFFontFileTest, PaddingBitsAreInvertedToo) {
     std::vector<std::string> header = DefaultHBFHeader();
     Replace(header, "HBF_BITMAP_BOUNDING_BOX", "HBF_BITMAP_BOUNDING_BOX 12 12 0 0");
     std::string glyph;
-    for (int row = 0; row < 12; ++row) glyph += std::string("\xFF\xF0", 2);
+    for (int row = 0; row < 12; ++row)
+        glyph += std::string("\xFF\xF0", 2);
     ASSERT_NE(Open(header, glyph + GlyphBytes(15, 24)), nullptr);
     std::vector<wce::BYTE> expected;
     for (int row = 0; row < 12; ++row) {
@@ -325,11 +331,9 @@ const LoadFailure kLoadFailures[] = {
     {"Byte2RangeBackwards", [] { return With("HBF_BYTE_2_RANGE ", "HBF_BYTE_2_RANGE 0x7E-0x21"); }, 16,
      "HBF_BYTE_2_RANGE expected"},
     {"NoCodeRanges", [] { return With("HBF_START_CODE_RANGES", ""); }, 16, "HBF_START_CODE_RANGES expected"},
-    {"RangeSpacedHyphen", [] { return WithRange("0x2121 - 0x2130 test.bin 0"); }, 16,
-     "syntax error in HBF_CODE_RANGE"},
+    {"RangeSpacedHyphen", [] { return WithRange("0x2121 - 0x2130 test.bin 0"); }, 16, "syntax error in HBF_CODE_RANGE"},
     {"RangeNoOffset", [] { return WithRange("0x2121-0x2130 test.bin"); }, 16, "syntax error in HBF_CODE_RANGE"},
-    {"RangeBadOffset", [] { return WithRange("0x2121-0x2130 test.bin zero"); }, 16,
-     "syntax error in HBF_CODE_RANGE"},
+    {"RangeBadOffset", [] { return WithRange("0x2121-0x2130 test.bin zero"); }, 16, "syntax error in HBF_CODE_RANGE"},
     {"NotARangeLine", [] { return With("HBF_CODE_RANGE", "HBF_RANGE 0x2121-0x2130 test.bin 0"); }, 16,
      "syntax error in HBF_CODE_RANGE"},
     {"ShortLineAmongRanges",
@@ -367,7 +371,8 @@ const LoadFailure kLoadFailures[] = {
      },
      16, "unexpected end of file"},
     {"NoEndFont", [] { return With("HBF_END_FONT", ""); }, 16, "unexpected end of file"},
-    {"EndsInProperties", [] {
+    {"EndsInProperties",
+     [] {
          auto h = DefaultHBFHeader();
          h.resize(8);
          return h;
@@ -379,7 +384,8 @@ class HBFLoadFailureTest : public HBFFontFileTest, public ::testing::WithParamIn
 
 TEST_P(HBFLoadFailureTest, ShowsOneMessageAndLoadsNothing) {
     std::string header = JoinLines(GetParam().header());
-    if (header.size() >= 2 && header.compare(header.size() - 2, 2, "\n\n") == 0) header.resize(header.size() - 2);
+    if (header.size() >= 2 && header.compare(header.size() - 2, 2, "\n\n") == 0)
+        header.resize(header.size() - 2);
     EXPECT_EQ(Open(header, GlyphBytes(GetParam().glyphs, 32)), nullptr);
     EXPECT_EQ(m_messages.Get(), std::vector<std::string>{std::string("HBF Message|") + GetParam().message});
 }

@@ -43,7 +43,8 @@ class RealFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* root = std::getenv("NERIKA_REAL_DEVICE");
-        if (root == nullptr || *root == 0) GTEST_SKIP() << "NERIKA_REAL_DEVICE is not set (scripts/test sets it)";
+        if (root == nullptr || *root == 0)
+            GTEST_SKIP() << "NERIKA_REAL_DEVICE is not set (scripts/test sets it)";
         m_root = root;
         if (!std::filesystem::exists(m_root / "Program Files/Nerika/newknj16.hbf") ||
             !std::filesystem::exists(m_root / "Program Files/Nerika/newknj24.hbf")) {
@@ -72,7 +73,8 @@ const InstalledFont kInstalledFonts[] = {
 int InkPixels(const std::vector<wce::BYTE>& glyph) {
     int ink = 0;
     for (wce::BYTE byte : glyph) {
-        for (int bit = 0; bit < 8; ++bit) ink += (byte & (0x80 >> bit)) == 0;
+        for (int bit = 0; bit < 8; ++bit)
+            ink += (byte & (0x80 >> bit)) == 0;
     }
     return ink;
 }
@@ -82,7 +84,8 @@ int InkPixels(const std::vector<wce::BYTE>& glyph) {
 TEST_F(RealFontTest, InstalledFontsHoldTheGlyphsOfTheirSources) {
     for (const InstalledFont& font : kInstalledFonts) {
         const std::string sourcePath = std::string(kSourceFontFolder) + "/" + font.source;
-        if (!std::filesystem::exists(sourcePath)) GTEST_SKIP() << sourcePath << " is missing (xfonts-base)";
+        if (!std::filesystem::exists(sourcePath))
+            GTEST_SKIP() << sourcePath << " is missing (xfonts-base)";
         SourceFont source;
         std::string error;
         ASSERT_TRUE(source.Load(sourcePath, &error)) << error;
@@ -102,7 +105,8 @@ TEST_F(RealFontTest, InstalledFontsHoldTheGlyphsOfTheirSources) {
             }
         }
         int withGlyph = 0;
-        for (unsigned code : kanjifile::JisKanjiCodes()) withGlyph += ReadHBFGlyph(hbf.get(), code, buffer.data()) == 0;
+        for (unsigned code : kanjifile::JisKanjiCodes())
+            withGlyph += ReadHBFGlyph(hbf.get(), code, buffer.data()) == 0;
         EXPECT_EQ(withGlyph, 6355) << font.source;
         for (unsigned code : kFilledKanji) {
             ASSERT_EQ(ReadHBFGlyph(hbf.get(), code, buffer.data()), 0) << std::hex << code;
@@ -116,10 +120,12 @@ TEST_F(RealFontTest, InstalledFontsHoldTheGlyphsOfTheirSources) {
 // the source's own lie: edge by edge, their ink boxes differ by at most a pixel for most kanji,
 // and hardly any loses ink beyond the cell.
 TEST_F(RealFontTest, FilledKanjiLieWhereTheSourceKanjiLie) {
-    if (!std::filesystem::exists(kFillFont)) GTEST_SKIP() << kFillFont << " is missing (fonts-ipafont-gothic)";
+    if (!std::filesystem::exists(kFillFont))
+        GTEST_SKIP() << kFillFont << " is missing (fonts-ipafont-gothic)";
     for (const InstalledFont& font : kInstalledFonts) {
         const std::string sourcePath = std::string(kSourceFontFolder) + "/" + font.source;
-        if (!std::filesystem::exists(sourcePath)) GTEST_SKIP() << sourcePath << " is missing (xfonts-base)";
+        if (!std::filesystem::exists(sourcePath))
+            GTEST_SKIP() << sourcePath << " is missing (xfonts-base)";
         SourceFont source;
         OutlineFont outline;
         std::string error;
@@ -131,7 +137,8 @@ TEST_F(RealFontTest, FilledKanjiLieWhereTheSourceKanjiLie) {
             std::vector<int> box = {font.size, font.size, -1, -1};  // left, top, right, bottom
             for (int y = 0; y < font.size; ++y) {
                 for (int x = 0; x < font.size; ++x) {
-                    if ((cell[static_cast<std::size_t>(y * rowBytes + x / 8)] & (0x80 >> (x % 8))) == 0) continue;
+                    if ((cell[static_cast<std::size_t>(y * rowBytes + x / 8)] & (0x80 >> (x % 8))) == 0)
+                        continue;
                     box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
                 }
             }
@@ -144,12 +151,14 @@ TEST_F(RealFontTest, FilledKanjiLieWhereTheSourceKanjiLie) {
         for (unsigned code : kanjifile::JisKanjiCodes()) {
             auto own = source.GetGlyphs().find(code);
             int clipped = 0;
-            if (own == source.GetGlyphs().end() || !outline.DrawKanji(code, &drawn, &clipped)) continue;
+            if (own == source.GetGlyphs().end() || !outline.DrawKanji(code, &drawn, &clipped))
+                continue;
             ++compared;
             clippedGlyphs += clipped > 0;
             const std::vector<int> a = inkBox(own->second);
             const std::vector<int> b = inkBox(drawn);
-            for (std::size_t edge = 0; edge < 4; ++edge) differences[edge].push_back(std::abs(a[edge] - b[edge]));
+            for (std::size_t edge = 0; edge < 4; ++edge)
+                differences[edge].push_back(std::abs(a[edge] - b[edge]));
         }
         EXPECT_EQ(compared, 6353) << font.source;
         for (std::vector<int>& edge : differences) {
@@ -227,7 +236,8 @@ TEST_F(RealFontTest, DrawsAnEntryTextInTheSmallFont) {
     EXPECT_EQ(first.kind, WordKind::Japanese);
     int inked = 0;
     for (int y = first.y; y < first.y + first.height; ++y) {
-        for (int x = first.x; x < first.x + 16; ++x) inked += surface.At(x, y) != window;
+        for (int x = first.x; x < first.x + 16; ++x)
+            inked += surface.At(x, y) != window;
     }
     EXPECT_GT(inked, 30);
     EXPECT_GT(rect.bottom, 100);

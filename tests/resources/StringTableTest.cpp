@@ -12,8 +12,7 @@ using namespace wce;
 
 namespace {
 
-std::u16string Load(UINT id, int room = 512)
-{
+std::u16string Load(UINT id, int room = 512) {
     std::u16string text(static_cast<std::size_t>(room), u'\0');
     int length = LoadString(GetModuleHandle(nullptr), id, text.data(), room);
     text.resize(static_cast<std::size_t>(length));
@@ -22,8 +21,7 @@ std::u16string Load(UINT id, int room = 512)
 
 }  // namespace
 
-TEST(StringTableTest, TheProgramModuleFindsEveryTextByItsNumber)
-{
+TEST(StringTableTest, TheProgramModuleFindsEveryTextByItsNumber) {
     HINSTANCE module = LoadNerikaResources();
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(GetModuleHandle(nullptr), module);
@@ -37,8 +35,9 @@ TEST(StringTableTest, TheProgramModuleFindsEveryTextByItsNumber)
     EXPECT_EQ(Load(IDS_MESSAGE_CAPTION), u"Nerika Msg");
     EXPECT_EQ(Load(IDS_APP_TITLE), u"Nerika");
     EXPECT_EQ(Load(40142), u"Kanji\nRadicals") << "a line break splits the grid caption";
-    EXPECT_EQ(Load(40190), u"Display word and kanji readings using romaji rather than kana? You can change this "
-                           u"setting later by selecting \"Options\" in the menu.");
+    EXPECT_EQ(Load(40190),
+              u"Display word and kanji readings using romaji rather than kana? You can change this "
+              u"setting later by selecting \"Options\" in the menu.");
     EXPECT_EQ(Load(40107, 3), u"No") << "cut to the room";
     EXPECT_EQ(Load(40002), u"") << "menu commands are not texts of the table";
 }

@@ -38,27 +38,23 @@ const char* const kFixtureKanjidic[] = {
 const std::size_t kFixtureKanjidicCount = std::size(kFixtureKanjidic);
 
 const char* const kFixtureRadkfile[] = {
-    "# RADKFILE fixture",
-    "$ 一 1",
-    "一上亜",
-    "$ 口 3",
-    "口品困呆杏",
-    "$ 込 3 6134",
-    "込近",
-    "$ 木 4",
-    "木林森困呆杏李",
-    "$ 日 4",
-    "日",
+    "# RADKFILE fixture", "$ 一 1", "一上亜", "$ 口 3", "口品困呆杏", "$ 込 3 6134", "込近", "$ 木 4",
+    "木林森困呆杏李",     "$ 日 4", "日",
 };
 const std::size_t kFixtureRadkfileCount = std::size(kFixtureRadkfile);
 
-std::string Euc(const std::string& utf8) { return Utf8ToEuc(utf8); }
+std::string Euc(const std::string& utf8) {
+    return Utf8ToEuc(utf8);
+}
 
-std::string Utf8Of(const std::string& euc) { return EucToUtf8(euc); }
+std::string Utf8Of(const std::string& euc) {
+    return EucToUtf8(euc);
+}
 
 std::u16string DataPath(const char* name) {
     std::u16string path = u"\\Program Files\\Nerika\\";
-    for (const char* c = name; *c; ++c) path += static_cast<char16_t>(*c);
+    for (const char* c = name; *c; ++c)
+        path += static_cast<char16_t>(*c);
     return path;
 }
 
@@ -68,7 +64,8 @@ int KanjiNumberOf(wce::WORD code) {
     const int cell = code & 0xFF;
     const int rowsBefore = row - 0x30;
     int index = rowsBefore * 94 + (cell - 0x21);
-    if (row > 0x4F) index -= 0x7E - 0x53;
+    if (row > 0x4F)
+        index -= 0x7E - 0x53;
     return index + 1;
 }
 
@@ -77,28 +74,34 @@ KanjiDevice::KanjiDevice() {
     BuildSearchFolders();
 }
 
-std::filesystem::path KanjiDevice::DataFolder() const { return Root() / "Program Files" / "Nerika"; }
+std::filesystem::path KanjiDevice::DataFolder() const {
+    return Root() / "Program Files" / "Nerika";
+}
 
 std::filesystem::path KanjiDevice::WriteEucFile(const std::string& name, const std::vector<std::string>& lines) const {
     const std::filesystem::path path = Root() / name;
     std::ofstream out(path, std::ios::binary);
-    for (const std::string& line : lines) out << Euc(line) << '\n';
+    for (const std::string& line : lines)
+        out << Euc(line) << '\n';
     return path;
 }
 
 int KanjiDevice::MakeKanji(const std::vector<std::string>& kanjidic, const std::vector<std::string>& radkfile,
-                               std::string* messages) const {
+                           std::string* messages) const {
     MakeKanjiOptions options;
     options.kanjidic = WriteEucFile("kanjidic", kanjidic).string();
     options.radkfile = WriteEucFile("radkfile", radkfile).string();
     options.outputFolder = DataFolder().string();
     std::ostringstream out;
     const int status = MakeKanjiFiles(options, out);
-    if (messages) *messages = out.str();
+    if (messages)
+        *messages = out.str();
     return status;
 }
 
-void KanjiFilesTest::SetUp() { ASSERT_EQ(m_device.MakeKanji(FixtureKanjidic(), FixtureRadkfile(), &m_messages), 0) << m_messages; }
+void KanjiFilesTest::SetUp() {
+    ASSERT_EQ(m_device.MakeKanji(FixtureKanjidic(), FixtureRadkfile(), &m_messages), 0) << m_messages;
+}
 
 std::vector<unsigned char> KanjiFilesTest::ReadDataFile(const char* name) const {
     std::ifstream in(m_device.DataFolder() / name, std::ios::binary);

@@ -20,4 +20,6 @@ void RealDictionariesTest::SetUp() {
     }
 }
 
-void RealDictionariesTest::TearDown() { g_dicList.Clear(); }
+void RealDictionariesTest::TearDown() {
+    g_dicList.Clear();
+}

@@ -51,7 +51,8 @@ std::vector<std::string> DefaultHBFHeader() {
 
 std::string JoinLines(const std::vector<std::string>& lines, const char* lineEnd) {
     std::string text;
-    for (const std::string& line : lines) text += line + lineEnd;
+    for (const std::string& line : lines)
+        text += line + lineEnd;
     return text;
 }
 
@@ -62,7 +63,8 @@ std::uint8_t GlyphByte(int glyph, int byte) {
 std::string GlyphBytes(int count, int glyphSize) {
     std::string bytes;
     for (int i = 0; i < count; ++i) {
-        for (int j = 0; j < glyphSize; ++j) bytes.push_back(static_cast<char>(GlyphByte(i, j)));
+        for (int j = 0; j < glyphSize; ++j)
+            bytes.push_back(static_cast<char>(GlyphByte(i, j)));
     }
     return bytes;
 }
@@ -73,7 +75,8 @@ std::string GlyphFromPicture(const std::vector<std::string>& rows) {
         for (int half = 0; half < 2; ++half) {
             unsigned char byte = 0;
             for (int bit = 0; bit < 8; ++bit) {
-                if (row[static_cast<std::size_t>(half * 8 + bit)] == '#') byte |= static_cast<unsigned char>(0x80 >> bit);
+                if (row[static_cast<std::size_t>(half * 8 + bit)] == '#')
+                    byte |= static_cast<unsigned char>(0x80 >> bit);
             }
             bytes.push_back(static_cast<char>(byte));
         }
@@ -111,7 +114,8 @@ std::string GlyphFromFunction(bool (*ink)(int, int)) {
     std::vector<std::string> rows;
     for (int y = 0; y < 16; ++y) {
         std::string row;
-        for (int x = 0; x < 16; ++x) row.push_back(ink(x, y) ? '#' : '.');
+        for (int x = 0; x < 16; ++x)
+            row.push_back(ink(x, y) ? '#' : '.');
         rows.push_back(row);
     }
     return GlyphFromPicture(rows);
@@ -122,7 +126,8 @@ std::string GlyphFromFunction(bool (*ink)(int, int)) {
 const wce::WCHAR* WriteDrawingFont(const TemporaryDevice& device) {
     std::vector<std::string> header = DefaultHBFHeader();
     for (std::string& line : header) {
-        if (line.rfind("HBF_CODE_RANGE ", 0) == 0) line = "HBF_CODE_RANGE 0x2121-0x2130 draw.bin 0";
+        if (line.rfind("HBF_CODE_RANGE ", 0) == 0)
+            line = "HBF_CODE_RANGE 0x2121-0x2130 draw.bin 0";
     }
     std::string bitmaps = GlyphFromFunction(GlyphA) + GlyphFromFunction(GlyphB);
     bitmaps += std::string(6 * 32, '\0');

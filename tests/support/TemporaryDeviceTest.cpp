@@ -1,6 +1,8 @@
 #include "tests/support/TemporaryDeviceTest.h"
 
-const std::filesystem::path& TemporaryDeviceTest::Root() const { return m_device.Root(); }
+const std::filesystem::path& TemporaryDeviceTest::Root() const {
+    return m_device.Root();
+}
 
 std::filesystem::path TemporaryDeviceTest::HostFolder(const std::string& name) const {
     return m_device.HostFolder(name);

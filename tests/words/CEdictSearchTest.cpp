@@ -27,7 +27,7 @@ constexpr BYTE kJapaneseExact = SF_FOLD_KANA | SF_EXACT | SF_START_ONLY;
 
 // A text and its keys, given by the position of a marker byte sequence in the text.
 struct RawKey {
-    std::string at;       // the key is the first occurrence of this text at or after from
+    std::string at;  // the key is the first occurrence of this text at or after from
     std::size_t from = 0;
     bool start = false;
     BYTE priority = 0;
@@ -133,8 +133,7 @@ TEST_F(CEdictSearchTest, TheTermIsFoldedInPlace) {
 TEST_F(CEdictSearchTest, TwoWordsKeepOnlyLinesMatchedByBoth) {
     const std::string text = "\nhot water\ncold water\nhot air\n";
     const DicPaths paths = WriteRawDictionary(
-        device, "d", text,
-        KeysOf(text, {{"hot"}, {"water"}, {"cold"}, {"water", 12}, {"hot", 22}, {"air"}}));
+        device, "d", text, KeysOf(text, {{"hot"}, {"water"}, {"cold"}, {"water", 12}, {"hot", 22}, {"air"}}));
     EXPECT_EQ(Find(paths, "hot water", kEnglish), Lines{"hot water"});
     EXPECT_EQ(Find(paths, "  ", kEnglish), Lines{});
     // Spaces after the words, or several between them, change nothing.
@@ -145,10 +144,12 @@ TEST_F(CEdictSearchTest, TwoWordsKeepOnlyLinesMatchedByBoth) {
 TEST_F(CEdictSearchTest, ALineMatchedTwiceAppearsOnceWithTheHigherPriority) {
     const std::string text = "\nwater, water\nwater mill\n";
     const DicPaths paths = WriteRawDictionary(
-        device, "d", text, KeysOf(text, {{"water", 0, false, 10}, {"water", 3, false, 200}, {"water mill", 0, false, 100}}));
+        device, "d", text,
+        KeysOf(text, {{"water", 0, false, 10}, {"water", 3, false, 200}, {"water mill", 0, false, 100}}));
     EXPECT_EQ(Find(paths, "water", kEnglish), (Lines{"water, water", "water mill"}));
     const DicPaths lower = WriteRawDictionary(
-        device, "e", text, KeysOf(text, {{"water", 0, false, 10}, {"water", 3, false, 20}, {"water mill", 0, false, 100}}));
+        device, "e", text,
+        KeysOf(text, {{"water", 0, false, 10}, {"water", 3, false, 20}, {"water mill", 0, false, 100}}));
     EXPECT_EQ(Find(lower, "water", kEnglish), (Lines{"water mill", "water, water"}));
 }
 
@@ -161,14 +162,13 @@ TEST_F(CEdictSearchTest, AWordOfAHundredBytesOrMoreFindsNothing) {
 
 TEST_F(CEdictSearchTest, ARunStartingAtTheFirstEntryIsCollectedFromThere) {
     const std::string text = "\nab\nac\nad\nb\n";
-    const DicPaths paths = WriteRawDictionary(device, "d", text,
-                                              KeysOf(text, {{"ab"}, {"ac"}, {"ad"}, {"b", 9}}));
+    const DicPaths paths = WriteRawDictionary(device, "d", text, KeysOf(text, {{"ab"}, {"ac"}, {"ad"}, {"b", 9}}));
     Lines found = Find(paths, "a", kEnglish);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (Lines{"ab", "ac", "ad"}));
     EXPECT_EQ(Find(paths, "b", kEnglish), Lines{"b"});  // and the last entry
-    EXPECT_EQ(Find(paths, "c", kEnglish), Lines{});      // past the last entry
-    EXPECT_EQ(Find(paths, "0", kEnglish), Lines{});      // before the first
+    EXPECT_EQ(Find(paths, "c", kEnglish), Lines{});     // past the last entry
+    EXPECT_EQ(Find(paths, "0", kEnglish), Lines{});     // before the first
 }
 
 TEST_F(CEdictSearchTest, AKeyNearTheEndOfTheTextComparesAsTheTextItHas) {
@@ -183,8 +183,8 @@ TEST_F(CEdictSearchTest, AKeyNearTheEndOfTheTextComparesAsTheTextItHas) {
 
 TEST_F(CEdictSearchTest, ExactMatchNeedsADelimiterOrTheEndOfTheText) {
     const std::string text = "\nwaters\nwater/\nwater;\nwater";
-    const DicPaths paths = WriteRawDictionary(
-        device, "d", text, KeysOf(text, {{"waters"}, {"water/"}, {"water;"}, {"water", 22}}));
+    const DicPaths paths =
+        WriteRawDictionary(device, "d", text, KeysOf(text, {{"waters"}, {"water/"}, {"water;"}, {"water", 22}}));
     Lines found = Find(paths, "water", kEnglishExact);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (Lines{"water", "water/"}));
@@ -195,8 +195,8 @@ TEST_F(CEdictSearchTest, ExactMatchesAfterOtherASCIIBytesAreStillFound) {
     // In index order: "water~x" after "waterfall" ('~' is the highest delimiter), then the run
     // goes on with bytes above it, which end the exact scan.
     const std::string text = "\nwaterfall\nwater~x\nwater\xA5\xA2\nwater\xA4\xA2\n";
-    const DicPaths paths = WriteRawDictionary(
-        device, "d", text, KeysOf(text, {{"waterfall"}, {"water~"}, {"water\xA5"}, {"water\xA4"}}));
+    const DicPaths paths =
+        WriteRawDictionary(device, "d", text, KeysOf(text, {{"waterfall"}, {"water~"}, {"water\xA5"}, {"water\xA4"}}));
     EXPECT_EQ(Find(paths, "water", kEnglishExact), Lines{"water~x"});
     EXPECT_EQ(Find(paths, "water", kEnglish).size(), 4u);
 }
@@ -204,8 +204,7 @@ TEST_F(CEdictSearchTest, ExactMatchesAfterOtherASCIIBytesAreStillFound) {
 TEST_F(CEdictSearchTest, StartOnlyPassesOverUnflaggedEntriesWithoutEndingTheRun) {
     const std::string text = "\nka1\nka2\nka3\nka4\n";
     const DicPaths paths = WriteRawDictionary(
-        device, "d", text,
-        KeysOf(text, {{"ka1", 0, false}, {"ka2", 0, true}, {"ka3", 0, false}, {"ka4", 0, true}}));
+        device, "d", text, KeysOf(text, {{"ka1", 0, false}, {"ka2", 0, true}, {"ka3", 0, false}, {"ka4", 0, true}}));
     Lines found = Find(paths, "ka", SF_START_ONLY);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (Lines{"ka2", "ka4"}));
@@ -215,10 +214,11 @@ TEST_F(CEdictSearchTest, AFullListKeepsTheBestMatchesNotTheFirstOfTheIndexRun) {
     // "book/" sorts after "book club", "book review" and "book title" ('/' is above the space),
     // so a scan that stops when the list is full never reaches the one entry that matters.
     const std::string text = "\nbook club\nbook review\nbook title\nbook/\n";
-    const DicPaths paths = WriteRawDictionary(
-        device, "d", text,
-        KeysOf(text, {{"book club", 0, false, 10}, {"book review", 0, false, 10}, {"book title", 0, false, 10},
-                      {"book/", 0, false, 250}}));
+    const DicPaths paths = WriteRawDictionary(device, "d", text,
+                                              KeysOf(text, {{"book club", 0, false, 10},
+                                                            {"book review", 0, false, 10},
+                                                            {"book title", 0, false, 10},
+                                                            {"book/", 0, false, 250}}));
     EXPECT_EQ(Find(paths, "book", kEnglish, 2), (Lines{"book/", "book club"}));
     EXPECT_EQ(Find(paths, "book", kEnglishExact, 2), (Lines{"book/", "book club"}));
     EXPECT_EQ(Find(paths, "book", kEnglish, 1), Lines{"book/"});
@@ -255,10 +255,13 @@ TEST_F(CEdictSearchTest, SeveralWordsAreMatchedBeforeTheListIsCut) {
 TEST_F(CEdictSearchTest, ALineKeepsThePriorityOfItsBestHitOfTheWordWithTheFewestEntries) {
     // "swim" has fewer entries than "to", so its hits rank the lines; "to" only keeps or drops them.
     const std::string text = "\nto swim\nto swim (fast)\nto go\nto be\n";
-    const DicPaths paths = WriteRawDictionary(
-        device, "d", text,
-        KeysOf(text, {{"to swim", 0, false, 250}, {"swim\n", 0, false, 10}, {"to swim (", 0, false, 1},
-                      {"swim (", 0, false, 90}, {"to go", 0, false, 0}, {"to be", 0, false, 0}}));
+    const DicPaths paths = WriteRawDictionary(device, "d", text,
+                                              KeysOf(text, {{"to swim", 0, false, 250},
+                                                            {"swim\n", 0, false, 10},
+                                                            {"to swim (", 0, false, 1},
+                                                            {"swim (", 0, false, 90},
+                                                            {"to go", 0, false, 0},
+                                                            {"to be", 0, false, 0}}));
     EXPECT_EQ(Find(paths, "to swim", kEnglish), (Lines{"to swim (fast)", "to swim"}));
 }
 
@@ -282,10 +285,11 @@ TEST_F(CEdictSearchTest, HiraganaAndKatakanaKeysDoNotMisleadTheCompoundSearch) {
     // Sorted as katakana: あい, アう, あえ, イ. Without kana folding "あ" matches あい and あえ only,
     // though アう lies between them.
     const std::string text = "\n\xA4\xA2\xA4\xA4\n\xA5\xA2\xA4\xA6\n\xA4\xA2\xA4\xA8\n\xA5\xA4\n";
-    const DicPaths paths = WriteRawDictionary(
-        device, "d", text,
-        KeysOf(text, {{"\xA4\xA2\xA4\xA4", 0, true}, {"\xA5\xA2", 0, true}, {"\xA4\xA2\xA4\xA8", 0, true},
-                      {"\xA5\xA4", 0, true}}));
+    const DicPaths paths = WriteRawDictionary(device, "d", text,
+                                              KeysOf(text, {{"\xA4\xA2\xA4\xA4", 0, true},
+                                                            {"\xA5\xA2", 0, true},
+                                                            {"\xA4\xA2\xA4\xA8", 0, true},
+                                                            {"\xA5\xA4", 0, true}}));
     Lines found = Find(paths, "\xA4\xA2", 0);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (Lines{"\xA4\xA2\xA4\xA4", "\xA4\xA2\xA4\xA8"}));

@@ -109,11 +109,7 @@ TEST(FormatReadings, StopsWhenTheOutputIsFull) {
 
 TEST(FormatMeanings, JoinsGlossesWithSemicolons) {
     const FormatCase cases[] = {
-        {"/(n) water/", "(n) water"},
-        {"/x/y/", "x; y"},
-        {" //x/", "x"},
-        {"/x/(P)/", "x; (P)"},
-        {"", ""},
+        {"/(n) water/", "(n) water"}, {"/x/y/", "x; y"}, {" //x/", "x"}, {"/x/(P)/", "x; (P)"}, {"", ""},
     };
     for (const FormatCase& c : cases) {
         char output[64];

@@ -36,12 +36,20 @@ TEST(KeyTextFolding, ASecondByteIsNeverFolded) {
     // 0xB0 0xA4 is a kanji whose second byte happens to be the hiragana lead; 0xA4 0x41 has a
     // capital in a second-byte place.
     EXPECT_EQ(Folded("\xB0\xA4\xA4\xA2", SF_FOLD_KANA), "\xB0\xA4\xA5\xA2");
-    EXPECT_EQ(Folded("\xA4\x41" "A", SF_FOLD_CASE | SF_FOLD_KANA), "\xA5\x41" "a");
+    EXPECT_EQ(Folded("\xA4\x41"
+                     "A",
+                     SF_FOLD_CASE | SF_FOLD_KANA),
+              "\xA5\x41"
+              "a");
 }
 
 TEST(KeyTextFolding, ThreeByteCharactersFoldAsTheirTwoLastBytes) {
     // 0x8F is a character of its own to the folding, and the pair after it is one character.
-    EXPECT_EQ(Folded("\x8F\xA4\xA2" "A", SF_FOLD_CASE | SF_FOLD_KANA), "\x8F\xA5\xA2" "a");
+    EXPECT_EQ(Folded("\x8F\xA4\xA2"
+                     "A",
+                     SF_FOLD_CASE | SF_FOLD_KANA),
+              "\x8F\xA5\xA2"
+              "a");
 }
 
 TEST(KeyTextFolding, FoldingAPrefixGivesThePrefixOfTheFolding) {

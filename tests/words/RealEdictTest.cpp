@@ -86,8 +86,7 @@ TEST_F(RealEdictTest, EnglishWaterListsMizuAmongTheFirstResults) {
 TEST_F(RealEdictTest, JapaneseExactMizuFindsMizu) {
     char term[kLookupTermSize];
     CKanaIME::RomajiToKana(u"mizu", term, kLookupTermSize);
-    const std::vector<std::string> lines =
-        Search(term, kJapaneseSearchKind, SF_FOLD_KANA | SF_EXACT | SF_START_ONLY);
+    const std::vector<std::string> lines = Search(term, kJapaneseSearchKind, SF_FOLD_KANA | SF_EXACT | SF_START_ONLY);
     EXPECT_LT(PositionOf(lines, "水 [みず] /"), lines.size());
     for (const std::string& line : lines) {
         // Exact: the whole headword or the whole reading is みず or ミズ.
@@ -182,8 +181,7 @@ bool Matches(const LoadedPart& part, DWORD number, const std::string& foldedTerm
     }
     bool secondByte = false;
     for (std::size_t i = 0; i < foldedTerm.size(); ++i) {
-        if (FoldNextByte(static_cast<BYTE>(part.text[at + i]), secondByte, flags) !=
-            static_cast<BYTE>(foldedTerm[i])) {
+        if (FoldNextByte(static_cast<BYTE>(part.text[at + i]), secondByte, flags) != static_cast<BYTE>(foldedTerm[i])) {
             return false;
         }
     }
@@ -267,8 +265,7 @@ std::string CheckEveryKey(const DicInfo& info, std::size_t& checkedKeys, std::si
         while (end < keys.size() && sameTerm(keys[end], keys[begin])) {
             ++end;
         }
-        const std::string problem =
-            CheckTerm(part, index.get(), text.get(), keys[begin], keys[end - 1].entryNumber);
+        const std::string problem = CheckTerm(part, index.get(), text.get(), keys[begin], keys[end - 1].entryNumber);
         if (!problem.empty()) {
             return problem;
         }

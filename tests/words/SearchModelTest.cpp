@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +19,8 @@ using namespace wordfile;
 
 namespace {
 
-const char* const kEnglishWords[] = {"water", "Water", "waters", "wa",   "hot",  "cold", "tea",  "Tea-room",
-                                     "to",    "top",   "a",      "an",   "and",  "x",    "book", "bookcase"};
+const char* const kEnglishWords[] = {"water", "Water", "waters", "wa", "hot", "cold", "tea",  "Tea-room",
+                                     "to",    "top",   "a",      "an", "and", "x",    "book", "bookcase"};
 const char* const kKana[] = {"みず", "ミズ", "みずうみ", "ほん", "ホン", "ほんとう", "ゆ", "ユー", "か", "がっこう"};
 const char* const kKanji[] = {"水", "本", "湯", "学", "校", "冷"};
 
@@ -81,11 +81,13 @@ public:
                 continue;
             }
             const std::size_t after = at + word.size();
-            if ((flags & SF_EXACT) != 0 && after < m_text.size() && !IsExactDelimiter(static_cast<BYTE>(m_text[after]))) {
+            if ((flags & SF_EXACT) != 0 && after < m_text.size() &&
+                !IsExactDelimiter(static_cast<BYTE>(m_text[after]))) {
                 continue;
             }
             const std::size_t feed = m_text.rfind('\n', at - 1);
-            hits.push_back(Hit{IndexEntryPriority(entry), feed == std::string::npos ? 0 : static_cast<DWORD>(feed + 1)});
+            hits.push_back(
+                Hit{IndexEntryPriority(entry), feed == std::string::npos ? 0 : static_cast<DWORD>(feed + 1)});
         }
         return hits;
     }

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Windows.h"
 #include "kanji/format/KanjiIndexLayout.h"
+#include "platform/Windows.h"
 #include "tests/support/WordsTestSupport.h"
 #include "words/WordDicFile.h"
 #include "words/WordDicReader.h"
@@ -44,7 +44,10 @@ TEST_F(WordDicReaderTest, IndexNameOfSixteenBytesIsShownWhole) {
 
 TEST_F(WordDicReaderTest, IndexNameFailsOnAShortOrMissingFile) {
     const std::filesystem::path host = device.Root() / "Program Files" / "Nerika" / "short.idx";
-    std::ofstream(host, std::ios::binary) << std::string("\x8C\xDE" "ABC", 5);
+    std::ofstream(host, std::ios::binary) << std::string(
+        "\x8C\xDE"
+        "ABC",
+        5);
     WCHAR name[kDicNameChars];
     EXPECT_FALSE(ReadIndexName(u"\\Program Files\\Nerika\\short.idx", name));
     EXPECT_FALSE(ReadIndexName(u"\\Program Files\\Nerika\\absent.idx", name));

@@ -18,14 +18,12 @@ constexpr const WCHAR* kDeviceFolders[] = {u"\\Program Files", kDataFolder, u"\\
 constexpr const WCHAR* kDicsKey = u"Software\\Pelimarc\\Nerika\\Dics";
 constexpr std::size_t kMaxSubkeyNameChars = 9;
 
-std::string Utf8(const std::u16string& text)
-{
+std::string Utf8(const std::u16string& text) {
     return ToUtf8(text.c_str());
 }
 
 // Creates the folder unless it is there; false when it cannot be made.
-bool EnsureFolder(const WCHAR* folder, bool& created)
-{
+bool EnsureFolder(const WCHAR* folder, bool& created) {
     DWORD attributes = GetFileAttributes(folder);
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -40,15 +38,13 @@ struct InstalledDictionary {
     std::u16string index;
 };
 
-std::u16string QueryString(const CRegistryKey& key, const WCHAR* name)
-{
+std::u16string QueryString(const CRegistryKey& key, const WCHAR* name) {
     WCHAR value[MAX_PATH];
     return key.QueryString(name, value, MAX_PATH) ? std::u16string(value) : std::u16string();
 }
 
 // The numbered subkeys of "Dics" with the files they name.
-std::vector<InstalledDictionary> ListDictionaries(const CRegistryKey& dics)
-{
+std::vector<InstalledDictionary> ListDictionaries(const CRegistryKey& dics) {
     std::vector<InstalledDictionary> installed;
     for (DWORD index = 0;; ++index) {
         WCHAR name[kMaxSubkeyNameChars + 1];
@@ -76,14 +72,12 @@ std::vector<InstalledDictionary> ListDictionaries(const CRegistryKey& dics)
     return installed;
 }
 
-bool SamePath(const std::u16string& a, const std::u16string& b)
-{
+bool SamePath(const std::u16string& a, const std::u16string& b) {
     return _wcsicmp(a.c_str(), b.c_str()) == 0;  // device names match without regard to case
 }
 
 // A report of a file that cannot serve as a dictionary file, or empty.
-std::string CheckDictionaryFile(const std::u16string& path)
-{
+std::string CheckDictionaryFile(const std::u16string& path) {
     if (!FileExists(path.c_str())) {
         return Utf8(path) + ": no such file on the device";
     }
@@ -92,8 +86,7 @@ std::string CheckDictionaryFile(const std::u16string& path)
 
 }  // namespace
 
-InstallReport InitDevice()
-{
+InstallReport InitDevice() {
     bool changed = false;
     for (const WCHAR* folder : kDeviceFolders) {
         if (!EnsureFolder(folder, changed)) {
@@ -121,8 +114,7 @@ InstallReport InitDevice()
     return {InstallOutcome::Changed, "device " + where + " set up (data folder " + Utf8(path) + ")"};
 }
 
-InstallReport InstallDictionary(const std::u16string& textPath, const std::u16string& indexPath)
-{
+InstallReport InstallDictionary(const std::u16string& textPath, const std::u16string& indexPath) {
     for (const std::u16string* path : {&textPath, &indexPath}) {
         std::string problem = CheckDictionaryFile(*path);
         if (!problem.empty()) {
@@ -153,6 +145,6 @@ InstallReport InstallDictionary(const std::u16string& textPath, const std::u16st
     if (!FileHasTag(textPath.c_str(), wordfile::kWordDicTag) || !FileHasTag(indexPath.c_str(), wordfile::kWordDicTag)) {
         note = " (warning: the files do not carry the dictionary tag; searches will not use them)";
     }
-    return {InstallOutcome::Changed, "dictionary " + std::to_string(number) + " installed: " + Utf8(textPath) +
-                                         ", " + Utf8(indexPath) + note};
+    return {InstallOutcome::Changed,
+            "dictionary " + std::to_string(number) + " installed: " + Utf8(textPath) + ", " + Utf8(indexPath) + note};
 }

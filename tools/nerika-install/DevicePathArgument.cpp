@@ -11,8 +11,7 @@ using namespace wce;
 namespace {
 
 // The path below folder, or empty when path is not inside it.
-std::filesystem::path Below(const std::filesystem::path& folder, const std::filesystem::path& path)
-{
+std::filesystem::path Below(const std::filesystem::path& folder, const std::filesystem::path& path) {
     std::error_code ignored;
     std::filesystem::path base = std::filesystem::weakly_canonical(folder, ignored);
     std::filesystem::path relative = std::filesystem::weakly_canonical(path, ignored).lexically_relative(base);
@@ -22,8 +21,7 @@ std::filesystem::path Below(const std::filesystem::path& folder, const std::file
     return relative;
 }
 
-std::u16string ToDeviceForm(const std::u16string& volume, const std::filesystem::path& relative)
-{
+std::u16string ToDeviceForm(const std::u16string& volume, const std::filesystem::path& relative) {
     std::u16string devicePath = volume;
     for (const std::filesystem::path& part : relative) {
         if (part != ".") {
@@ -36,8 +34,7 @@ std::u16string ToDeviceForm(const std::u16string& volume, const std::filesystem:
 
 }  // namespace
 
-bool ToDevicePathArgument(const std::string& argument, std::u16string& devicePath, std::string& error)
-{
+bool ToDevicePathArgument(const std::string& argument, std::u16string& devicePath, std::string& error) {
     if (!argument.empty() && argument[0] == '\\') {
         devicePath = FromUtf8(argument);
     } else {

@@ -15,8 +15,8 @@
 #include "tools/nerika-install/FailureTally.h"
 #include "words/CIndexWordSearch.h"
 #include "words/KeyText.h"
-#include "words/format/WordDicFormat.h"
 #include "words/WordDicReader.h"
+#include "words/format/WordDicFormat.h"
 
 using namespace wce;
 
@@ -262,7 +262,8 @@ std::size_t CheckWordDictionary(const std::u16string& textPath, const std::u16st
                                       std::to_string(wordfile::kIndexEntriesOffset) + "-byte header");
         return 0;
     }
-    if (const std::size_t partial = (index.size() - wordfile::kIndexEntriesOffset) % wordfile::kIndexEntrySize; partial != 0) {
+    if (const std::size_t partial = (index.size() - wordfile::kIndexEntriesOffset) % wordfile::kIndexEntrySize;
+        partial != 0) {
         report.Problem(indexPath, "size " + GroupedNumber(index.size()) + " is not 18 + 4n: the last entry has only " +
                                       std::to_string(partial) + " of its 4 bytes");
     }
@@ -272,7 +273,8 @@ std::size_t CheckWordDictionary(const std::u16string& textPath, const std::u16st
     if (!textRead || text.size() < wordfile::kTextStart)
         return (index.size() - wordfile::kIndexEntriesOffset) / wordfile::kIndexEntrySize;
 
-    const std::string_view body(reinterpret_cast<const char*>(text.data()) + wordfile::kTextStart, text.size() - wordfile::kTextStart);
+    const std::string_view body(reinterpret_cast<const char*>(text.data()) + wordfile::kTextStart,
+                                text.size() - wordfile::kTextStart);
     IndexChecker checker(textPath, body, indexPath, index, report);
     checker.CheckKeysInsideText();
     checker.CheckLineEnds();

@@ -19,8 +19,7 @@ constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-int Usage(const char* problem)
-{
+int Usage(const char* problem) {
     std::fprintf(stderr,
                  "nerika-install: %s\n"
                  "usage: nerika-install [--device DIR] [--card DIR]... init\n"
@@ -30,15 +29,13 @@ int Usage(const char* problem)
     return kExitUsage;
 }
 
-int Finish(const InstallReport& report)
-{
+int Finish(const InstallReport& report) {
     std::FILE* stream = report.outcome == InstallOutcome::Failed ? stderr : stdout;
     std::fprintf(stream, "nerika-install: %s\n", report.message.c_str());
     return report.outcome == InstallOutcome::Failed ? kExitFailed : kExitDone;
 }
 
-int FinishCheck(const CheckReport& report)
-{
+int FinishCheck(const CheckReport& report) {
     for (const std::string& problem : report.Problems()) {
         std::fprintf(stderr, "nerika-install: check: %s\n", problem.c_str());
     }
@@ -53,8 +50,7 @@ int FinishCheck(const CheckReport& report)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if ((std::strcmp(argv[i], "--device") == 0 || std::strcmp(argv[i], "--card") == 0) && i + 1 == argc) {
             return Usage("missing folder after --device or --card");

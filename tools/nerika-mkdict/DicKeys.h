@@ -77,8 +77,7 @@ void CollectKeys(std::string_view text, const EdictLine& line, const Translation
                  std::vector<DicKey>& keys);
 
 std::uint8_t GlossKeyPriority(const GlossKeyFacts& facts, bool withTranslations);
-std::uint8_t JapaneseKeyPriority(bool common, std::size_t charNumber, std::size_t charsToEnd,
-                                 std::size_t englishCount);
+std::uint8_t JapaneseKeyPriority(bool common, std::size_t charNumber, std::size_t charsToEnd, std::size_t englishCount);
 
 // A gloss as E compares it with the word.
 std::string CleanGloss(std::string_view gloss);

@@ -69,8 +69,8 @@ bool ConvertUtf8(std::string& text, const std::string& name, std::string& error)
     const host::ConversionResult result = toEuc.Convert(text, converted, host::InvalidInput::Fail);
     if (!result.Ok()) {
         const bool invalid = result.stop == host::ConversionStop::Invalid;
-        error = At(name, LineNumberAt(text, result.offset), invalid ? "not UTF-8 text, or a character EUC-JP lacks"
-                                                                    : "UTF-8 text ends inside a character");
+        error = At(name, LineNumberAt(text, result.offset),
+                   invalid ? "not UTF-8 text, or a character EUC-JP lacks" : "UTF-8 text ends inside a character");
         return false;
     }
     text = std::move(converted);
@@ -154,7 +154,8 @@ bool ParseEdictText(std::string text, bool utf8, const std::string& name, EdictS
         }
         const std::string_view body = all.substr(begin, end - begin);
         if (!IsEucText(body)) {
-            error = At(name, lineNumber, utf8 ? "not EUC-JP text after conversion" : "not EUC-JP text (is it UTF-8? try --utf8)");
+            error = At(name, lineNumber,
+                       utf8 ? "not EUC-JP text after conversion" : "not EUC-JP text (is it UTF-8? try --utf8)");
             return false;
         }
         if (lineNumber == 1 && body.substr(0, kHeaderHeadword.size() + 1) == std::string(kHeaderHeadword) + " ") {

@@ -30,8 +30,8 @@ struct EdictLine {
 };
 
 struct EdictSource {
-    std::string text;   // EUC-JP
-    TextRange header;   // the header line, or empty
+    std::string text;  // EUC-JP
+    TextRange header;  // the header line, or empty
     std::vector<EdictLine> lines;
     std::vector<std::string> skipped;  // "NAME:LINE: what" for each line left out
 };

@@ -36,9 +36,8 @@ void FoldChunk(std::string_view text, std::size_t depth, SortItem& item) {
     std::uint64_t chunk = 0;
     for (std::size_t i = 0; i < kChunkBytes; ++i) {
         const std::size_t at = from + i;
-        const wce::BYTE byte = at < text.size()
-                                   ? FoldNextByte(static_cast<wce::BYTE>(text[at]), item.secondByte, kIndexOrderFolding)
-                                   : 0;
+        const wce::BYTE byte =
+            at < text.size() ? FoldNextByte(static_cast<wce::BYTE>(text[at]), item.secondByte, kIndexOrderFolding) : 0;
         chunk = chunk << 8 | byte;
     }
     item.chunk = chunk;

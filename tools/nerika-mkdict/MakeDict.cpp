@@ -184,8 +184,8 @@ bool BuildDictionary(const EdictSource& source, const std::string& outPrefix, co
     return true;
 }
 
-int MakeDict(const std::string& input, const std::string& outPrefix, const MakeDictOptions& options,
-             std::ostream& log, std::ostream& errors) {
+int MakeDict(const std::string& input, const std::string& outPrefix, const MakeDictOptions& options, std::ostream& log,
+             std::ostream& errors) {
     EdictSource source;
     std::string error;
     if (!LoadEdictFile(input, options.utf8, source, error)) {

@@ -44,5 +44,5 @@ bool BuildDictionary(const EdictSource& source, const std::string& outPrefix, co
 
 // Reads input and builds; reports each part to log and failures to errors. Returns the process
 // exit status.
-int MakeDict(const std::string& input, const std::string& outPrefix, const MakeDictOptions& options,
-             std::ostream& log, std::ostream& errors);
+int MakeDict(const std::string& input, const std::string& outPrefix, const MakeDictOptions& options, std::ostream& log,
+             std::ostream& errors);

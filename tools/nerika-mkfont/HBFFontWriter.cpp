@@ -82,8 +82,8 @@ std::string HBFFontWriter::Header(const HBFFontDescription& description, const H
     header += std::string(kEndByte2Ranges) + "\n";
     header += std::string(kStartCodeRanges) + " " + std::to_string(runs.size()) + "\n";
     for (const CodeRun& run : runs) {
-        header += std::string(kCodeRange) + " " + Hex(run.start, 4) + kRangeSeparator + Hex(run.finish, 4) +
-                  " " + bitmapName + " " + std::to_string(run.offset) + "\n";
+        header += std::string(kCodeRange) + " " + Hex(run.start, 4) + kRangeSeparator + Hex(run.finish, 4) + " " +
+                  bitmapName + " " + std::to_string(run.offset) + "\n";
     }
     header += std::string(kEndCodeRanges) + "\n";
     header += std::string(kEndFont) + "\n";
@@ -92,11 +92,13 @@ std::string HBFFontWriter::Header(const HBFFontDescription& description, const H
 
 bool HBFFontWriter::Write(const std::filesystem::path& fontPath, const HBFFontDescription& description,
                           const GlyphMap& glyphs, std::string* error) const {
-    if (!CheckCellBox(description.box, error)) return false;
+    if (!CheckCellBox(description.box, error))
+        return false;
     const HBFFontModel model = Model(description.box);
     const std::size_t glyphSize = GetHBFGlyphSize(model, false);
     std::vector<CodeRun> runs;
-    if (!CodeRuns(model, glyphs, &runs, error)) return false;
+    if (!CodeRuns(model, glyphs, &runs, error))
+        return false;
     std::string bitmaps;
     bitmaps.reserve(glyphs.size() * glyphSize);
     for (const auto& entry : glyphs) {
@@ -115,6 +117,7 @@ bool HBFFontWriter::Write(const std::filesystem::path& fontPath, const HBFFontDe
     // when its bitmaps are.
     const bool written = bitmapFile.Write(bitmaps) && fontFile.Write(header) && bitmapFile.Finish() &&
                          fontFile.Finish() && bitmapFile.Commit() && fontFile.Commit();
-    if (!written) *error = !bitmapFile.Error().empty() ? bitmapFile.Error() : fontFile.Error();
+    if (!written)
+        *error = !bitmapFile.Error().empty() ? bitmapFile.Error() : fontFile.Error();
     return written;
 }

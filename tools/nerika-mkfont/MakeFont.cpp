@@ -17,7 +17,8 @@ std::string Hex(unsigned code) {
 }
 
 void ListCodes(std::ostream& log, const std::vector<unsigned>& codes) {
-    for (std::size_t i = 0; i < codes.size(); ++i) log << (i % 12 == 0 ? "\n  " : " ") << Hex(codes[i]);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        log << (i % 12 == 0 ? "\n  " : " ") << Hex(codes[i]);
     log << "\n";
 }
 
@@ -33,10 +34,12 @@ bool FillMissingKanji(SourceFont& font, const std::string& outlinePath, std::ost
     std::vector<unsigned char> cell;
     for (unsigned code : FindMissingKanji(font)) {
         int clipped = 0;
-        if (!outline.DrawKanji(code, &cell, &clipped)) continue;
+        if (!outline.DrawKanji(code, &cell, &clipped))
+            continue;
         font.GetGlyphs()[code] = cell;
         report->filledKanji.push_back(code);
-        if (clipped > 0) log << "nerika-mkfont: " << Hex(code) << ": " << clipped << " pixels fell outside the cell\n";
+        if (clipped > 0)
+            log << "nerika-mkfont: " << Hex(code) << ": " << clipped << " pixels fell outside the cell\n";
     }
     return true;
 }
@@ -47,7 +50,8 @@ void ApplyRadicalStandIns(SourceFont& font, MakeFontReport* report) {
     auto& glyphs = font.GetGlyphs();
     for (const RadicalStandIn& standIn : RadicalStandIns()) {
         // An element equal to its code is a symbol or katakana that RADKFILE uses itself.
-        if (standIn.element == standIn.code) continue;
+        if (standIn.element == standIn.code)
+            continue;
         auto kanji = standIn.element != 0 ? glyphs.find(standIn.element) : glyphs.end();
         if (kanji == glyphs.end()) {
             report->unmappedStandIns.push_back(standIn.code);
@@ -61,22 +65,25 @@ std::vector<unsigned> FindMissingKanji(const SourceFont& font) {
     std::vector<unsigned> missing;
     const auto& glyphs = font.GetGlyphs();
     for (unsigned code : kanjifile::JisKanjiCodes()) {
-        if (glyphs.find(code) == glyphs.end()) missing.push_back(code);
+        if (glyphs.find(code) == glyphs.end())
+            missing.push_back(code);
     }
     return missing;
 }
 
-int MakeFont(const std::string& source, const std::filesystem::path& outFont, std::ostream& log,
-             MakeFontReport* report, const MakeFontOptions& options) {
+int MakeFont(const std::string& source, const std::filesystem::path& outFont, std::ostream& log, MakeFontReport* report,
+             const MakeFontOptions& options) {
     MakeFontReport localReport;
-    if (report == nullptr) report = &localReport;
+    if (report == nullptr)
+        report = &localReport;
     SourceFont font;
     std::string error;
     if (!font.Load(source, &error)) {
         log << "nerika-mkfont: " << error << "\n";
         return 1;
     }
-    if (!options.fillFrom.empty() && !FillMissingKanji(font, options.fillFrom, log, report)) return 1;
+    if (!options.fillFrom.empty() && !FillMissingKanji(font, options.fillFrom, log, report))
+        return 1;
     ApplyRadicalStandIns(font, report);
     report->missingKanji = FindMissingKanji(font);
     report->glyphCount = font.GetGlyphs().size();

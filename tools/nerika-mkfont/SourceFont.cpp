@@ -4,11 +4,11 @@
 #include FT_FREETYPE_H
 #include FT_BDF_H
 
+#include <strings.h>
+#include <zlib.h>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <strings.h>
-#include <zlib.h>
 
 #include "tools/nerika-mkfont/CellLimits.h"
 
@@ -28,12 +28,14 @@ constexpr const char* kJisRegistry = "JISX0208";
 // FreeType unpacks gzipped PCF files itself but not gzipped BDF files: those are unpacked here.
 bool ReadGzipped(const std::string& path, std::vector<unsigned char>* bytes) {
     gzFile file = gzopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
+    if (file == nullptr)
+        return false;
     const bool gzipped = gzdirect(file) == 0;
     bytes->clear();
     unsigned char chunk[65536];
     int read = 0;
-    while (gzipped && (read = gzread(file, chunk, sizeof chunk)) > 0) bytes->insert(bytes->end(), chunk, chunk + read);
+    while (gzipped && (read = gzread(file, chunk, sizeof chunk)) > 0)
+        bytes->insert(bytes->end(), chunk, chunk + read);
     const bool complete = gzipped && read == 0;
     gzclose(file);
     return complete && !bytes->empty();
@@ -47,9 +49,12 @@ bool IsJisCode(FT_ULong code) {
 
 int IntegerProperty(FT_Face face, const char* name, int fallback) {
     BDF_PropertyRec property;
-    if (FT_Get_BDF_Property(face, name, &property) != 0) return fallback;
-    if (property.type == BDF_PROPERTY_TYPE_INTEGER) return static_cast<int>(property.u.integer);
-    if (property.type == BDF_PROPERTY_TYPE_CARDINAL) return static_cast<int>(property.u.cardinal);
+    if (FT_Get_BDF_Property(face, name, &property) != 0)
+        return fallback;
+    if (property.type == BDF_PROPERTY_TYPE_INTEGER)
+        return static_cast<int>(property.u.integer);
+    if (property.type == BDF_PROPERTY_TYPE_CARDINAL)
+        return static_cast<int>(property.u.cardinal);
     return fallback;
 }
 
@@ -125,7 +130,8 @@ std::vector<unsigned char> CellImage(const SourceCellBox& box, FT_GlyphSlot slot
         const int y = cellTop - slot->bitmap_top + static_cast<int>(row);
         for (unsigned column = 0; column < bitmap.width; ++column) {
             const int x = slot->bitmap_left - static_cast<int>(box.xOffset) + static_cast<int>(column);
-            if ((source[column / 8] & (0x80 >> (column % 8))) == 0) continue;
+            if ((source[column / 8] & (0x80 >> (column % 8))) == 0)
+                continue;
             cell[static_cast<std::size_t>(y * rowBytes + x / 8)] |= static_cast<unsigned char>(0x80 >> (x % 8));
         }
     }
@@ -167,14 +173,16 @@ bool SourceFont::Load(const std::string& path, std::string* error) {
     }
     FT_CharMap fontCharmap = nullptr;
     for (int i = 0; i < face->num_charmaps; ++i) {
-        if (face->charmaps[i]->encoding == FT_ENCODING_NONE) fontCharmap = face->charmaps[i];
+        if (face->charmaps[i]->encoding == FT_ENCODING_NONE)
+            fontCharmap = face->charmaps[i];
     }
     if (fontCharmap == nullptr || FT_Set_Charmap(face.get(), fontCharmap) != 0) {
         *error = path + " has no charmap of its own encodings";
         return false;
     }
     m_name = AtomProperty(face.get(), "FONT");
-    if (m_name.empty() && face->family_name != nullptr) m_name = face->family_name;
+    if (m_name.empty() && face->family_name != nullptr)
+        m_name = face->family_name;
     m_pointSize = (IntegerProperty(face.get(), "POINT_SIZE", face->available_sizes[0].height * 10) + 5) / 10;
     m_resolutionX = IntegerProperty(face.get(), "RESOLUTION_X", 75);
     m_resolutionY = IntegerProperty(face.get(), "RESOLUTION_Y", 75);
@@ -183,7 +191,8 @@ bool SourceFont::Load(const std::string& path, std::string* error) {
     FT_UInt index = 0;
     for (FT_ULong code = FT_Get_First_Char(face.get(), &index); index != 0;
          code = FT_Get_Next_Char(face.get(), code, &index)) {
-        if (IsJisCode(code)) characters.emplace_back(code, index);
+        if (IsJisCode(code))
+            characters.emplace_back(code, index);
     }
     if (characters.empty()) {
         *error = path + " holds no JIS X 0208 character";
@@ -191,7 +200,8 @@ bool SourceFont::Load(const std::string& path, std::string* error) {
     }
     Extent extent;
     for (const auto& [code, glyphIndex] : characters) {
-        if (!LoadGlyph(face.get(), glyphIndex, error)) return false;
+        if (!LoadGlyph(face.get(), glyphIndex, error))
+            return false;
         Widen(&extent, face->glyph);
     }
     m_box = CellBox(extent, face.get());
@@ -202,7 +212,8 @@ bool SourceFont::Load(const std::string& path, std::string* error) {
     }
     m_glyphs.clear();
     for (const auto& [code, glyphIndex] : characters) {
-        if (!LoadGlyph(face.get(), glyphIndex, error)) return false;
+        if (!LoadGlyph(face.get(), glyphIndex, error))
+            return false;
         m_glyphs[static_cast<unsigned>(code)] = CellImage(m_box, face->glyph);
     }
     return true;

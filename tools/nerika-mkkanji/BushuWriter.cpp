@@ -12,7 +12,8 @@ std::vector<std::uint8_t> BuildBushu(const KanjiDataImage& data, Diagnostics& di
     PutU16(bytes.data(), kBushuHeaderTag);
     for (std::size_t i = 0; i < data.kanji.size(); ++i) {
         const KanjiEntry* entry = data.kanji[i];
-        if (!entry) continue;
+        if (!entry)
+            continue;
         int bushu = entry->bushu;
         if (bushu < 0 || bushu > kMaxBushuNumber) {
             diagnostics.Warning(DescribeKanji(entry->code) + ": classical radical " + std::to_string(bushu) +

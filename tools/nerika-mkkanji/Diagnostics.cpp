@@ -24,4 +24,6 @@ void Diagnostics::ErrorAt(const std::string& file, int line, std::string_view me
     m_out << file << ':' << line << ": error: " << message << '\n';
 }
 
-void Diagnostics::Note(std::string_view message) { m_out << kTool << message << '\n'; }
+void Diagnostics::Note(std::string_view message) {
+    m_out << kTool << message << '\n';
+}

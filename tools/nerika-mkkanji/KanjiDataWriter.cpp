@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
+#include "kanji/format/JisKanji.h"
 #include "kanji/format/KanjiDataLayout.h"
 #include "kanji/format/KanjiFileBytes.h"
 #include "kanji/format/KanjiIndexLayout.h"
-#include "kanji/format/JisKanji.h"
 
 using namespace kanjifile;
 
@@ -24,13 +24,16 @@ std::uint32_t StoredPosition(const std::vector<std::uint8_t>& bytes) {
 // A group cut to what its record can count, with a warning.
 std::vector<std::string> Limit(const std::vector<std::string>& group, std::size_t most, const char* what,
                                std::uint16_t code, Diagnostics& diagnostics) {
-    if (group.size() <= most) return group;
+    if (group.size() <= most)
+        return group;
     diagnostics.Warning(DescribeKanji(code) + ": " + std::to_string(group.size()) + " " + what + ", only the first " +
                         std::to_string(most) + " kept");
     return {group.begin(), group.begin() + static_cast<std::ptrdiff_t>(most)};
 }
 
-bool IsWordByte(unsigned char byte) { return std::isalnum(byte) != 0; }
+bool IsWordByte(unsigned char byte) {
+    return std::isalnum(byte) != 0;
+}
 
 class DataBuilder {
 public:
@@ -38,7 +41,8 @@ public:
 
     void Build(const std::vector<KanjiEntry>& entries) {
         std::map<std::uint16_t, const KanjiEntry*> byCode;
-        for (const KanjiEntry& entry : entries) byCode[entry.code] = &entry;
+        for (const KanjiEntry& entry : entries)
+            byCode[entry.code] = &entry;
         m_image.codes = JisKanjiCodes();
         m_image.kanji.assign(m_image.codes.size(), nullptr);
         m_image.bytes.assign(kKanjiFileHeaderSize + kStringArea, 0);
@@ -50,11 +54,13 @@ public:
         for (std::size_t i = 0; i < m_image.codes.size(); ++i) {
             const auto found = byCode.find(m_image.codes[i]);
             m_image.kanji[i] = found == byCode.end() ? nullptr : found->second;
-            if (!m_image.kanji[i]) ++missing;
+            if (!m_image.kanji[i])
+                ++missing;
             WriteKanji(i);
         }
         if (missing > 0) {
-            m_diagnostics.Warning(std::to_string(missing) + " JIS X 0208 kanji are not in KANJIDIC; their records are empty");
+            m_diagnostics.Warning(std::to_string(missing) +
+                                  " JIS X 0208 kanji are not in KANJIDIC; their records are empty");
         }
     }
 
@@ -72,7 +78,8 @@ private:
         const KanjiEntry* entry = m_image.kanji[index];
         std::uint32_t block = kStringArea;
         Group groups[] = {
-            {entry ? Limit(entry->meanings, kMaxMeanings, "meanings", code, m_diagnostics) : Strings{}, kIndexKindMeaning},
+            {entry ? Limit(entry->meanings, kMaxMeanings, "meanings", code, m_diagnostics) : Strings{},
+             kIndexKindMeaning},
             {entry ? Limit(entry->onReadings, kMaxOnReadings, "on readings", code, m_diagnostics) : Strings{},
              kIndexKindOnReading},
             {entry ? Limit(entry->kunReadings, kMaxKunReadings, "kun readings", code, m_diagnostics) : Strings{},
@@ -82,14 +89,15 @@ private:
         if (entry) {
             const std::uint32_t start = StoredPosition(m_image.bytes);
             WriteBlock(groups, recordPosition, code);
-            if (StoredPosition(m_image.bytes) > start) block = start;
+            if (StoredPosition(m_image.bytes) > start)
+                block = start;
         }
 
         // The block may have moved the bytes: find the record only now.
         std::uint8_t* record = m_image.bytes.data() + KanjiFileOffset(recordPosition);
         PutU16BigEndian(record + kKanjiRecordCodeOffset, code);
-        PutU16(record + kKanjiRecordWordAOffset,
-               static_cast<std::uint16_t>(Strokes(entry, code) << kWordAStrokeShift | groups[1].kept << kWordAOnCountShift));
+        PutU16(record + kKanjiRecordWordAOffset, static_cast<std::uint16_t>(Strokes(entry, code) << kWordAStrokeShift |
+                                                                            groups[1].kept << kWordAOnCountShift));
         PutU16(record + kKanjiRecordWordBOffset,
                static_cast<std::uint16_t>(groups[2].kept << kWordBKunCountShift | groups[0].kept));
         record[kKanjiRecordNanoriOffset] = static_cast<std::uint8_t>(groups[3].kept);
@@ -97,8 +105,10 @@ private:
     }
 
     int Strokes(const KanjiEntry* entry, std::uint16_t code) {
-        if (!entry) return 0;
-        if (entry->strokes <= kMaxStrokeCount) return entry->strokes;
+        if (!entry)
+            return 0;
+        if (entry->strokes <= kMaxStrokeCount)
+            return entry->strokes;
         m_diagnostics.Warning(DescribeKanji(code) + ": " + std::to_string(entry->strokes) + " strokes, stored as " +
                               std::to_string(kMaxStrokeCount));
         return kMaxStrokeCount;
@@ -129,15 +139,18 @@ private:
     }
 
     void Index(std::uint32_t kind, const std::string& text, std::uint16_t recordPosition, std::uint32_t target) {
-        if (text.empty()) return;
+        if (text.empty())
+            return;
         if (kind != kIndexKindMeaning) {
             m_image.readings.push_back({recordPosition, target, kind});
             return;
         }
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const bool wordStart = i == 0 || (IsWordByte(static_cast<unsigned char>(text[i])) &&
-                                              !IsWordByte(static_cast<unsigned char>(text[i - 1])) && text[i - 1] != '\'');
-            if (wordStart) m_image.meanings.push_back({recordPosition, target + static_cast<std::uint32_t>(i), kind});
+            const bool wordStart =
+                i == 0 || (IsWordByte(static_cast<unsigned char>(text[i])) &&
+                           !IsWordByte(static_cast<unsigned char>(text[i - 1])) && text[i - 1] != '\'');
+            if (wordStart)
+                m_image.meanings.push_back({recordPosition, target + static_cast<std::uint32_t>(i), kind});
         }
     }
 

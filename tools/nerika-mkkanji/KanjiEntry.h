@@ -5,11 +5,11 @@
 #include <vector>
 
 struct KanjiEntry {
-    std::uint16_t code = 0;      // JIS X 0208
-    int strokes = 0;             // first S field
-    int frequency = 0;           // F field, 0 when absent
-    int bushu = 0;               // B field, 0 when absent
-    int line = 0;                // where it came from, for messages
+    std::uint16_t code = 0;  // JIS X 0208
+    int strokes = 0;         // first S field
+    int frequency = 0;       // F field, 0 when absent
+    int bushu = 0;           // B field, 0 when absent
+    int line = 0;            // where it came from, for messages
     std::vector<std::string> meanings;
     std::vector<std::string> onReadings;
     std::vector<std::string> kunReadings;

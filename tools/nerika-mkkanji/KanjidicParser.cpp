@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "kanji/format/CompactReading.h"
-#include "tools/nerika-mkkanji/EucText.h"
-#include "kanji/format/KanjiDataLayout.h"
 #include "kanji/format/JisKanji.h"
+#include "kanji/format/KanjiDataLayout.h"
+#include "tools/nerika-mkkanji/EucText.h"
 
 using namespace kanjifile;
 
@@ -18,7 +18,9 @@ namespace {
 constexpr char kStemDot = '.';
 constexpr char kAffixMark = '-';
 
-bool IsEucTwoByte(unsigned char byte) { return byte >= 0xA1 && byte <= 0xFE; }
+bool IsEucTwoByte(unsigned char byte) {
+    return byte >= 0xA1 && byte <= 0xFE;
+}
 
 bool IsKana(unsigned char lead, unsigned char cell) {
     return (lead == kEucHiraganaRow && cell >= 0xA1 && cell <= 0xF3) ||
@@ -28,7 +30,8 @@ bool IsKana(unsigned char lead, unsigned char cell) {
 
 // A number after a one-letter field name ("S12"), or -1.
 int FieldNumber(const std::string& token, char name) {
-    if (token.size() < 2 || token[0] != name) return -1;
+    if (token.size() < 2 || token[0] != name)
+        return -1;
     int value = 0;
     const auto [end, error] = std::from_chars(token.data() + 1, token.data() + token.size(), value);
     return error == std::errc() && end == token.data() + token.size() ? value : -1;
@@ -37,7 +40,8 @@ int FieldNumber(const std::string& token, char name) {
 // On readings are written in katakana, kun readings in hiragana.
 bool IsKatakanaReading(const std::string& token) {
     for (unsigned char byte : token) {
-        if (byte == kEucKatakanaRow || byte == kEucHiraganaRow) return byte == kEucKatakanaRow;
+        if (byte == kEucKatakanaRow || byte == kEucHiraganaRow)
+            return byte == kEucKatakanaRow;
     }
     return false;
 }
@@ -54,32 +58,38 @@ public:
         std::size_t pos = 0;
         const std::string kanji = NextToken(line, pos);
         const std::string code = NextToken(line, pos);
-        if (!ParseKanjiAndCode(kanji, code, entry)) return false;
+        if (!ParseKanjiAndCode(kanji, code, entry))
+            return false;
         Section section = Section::Readings;
         while (pos < line.size()) {
             if (line[pos] == ' ') {
                 ++pos;
             } else if (line[pos] == '{') {
                 const std::size_t close = line.find('}', pos);
-                if (close == std::string::npos) return Fail("meaning without a closing '}'");
+                if (close == std::string::npos)
+                    return Fail("meaning without a closing '}'");
                 std::string meaning = line.substr(pos + 1, close - pos - 1);
                 // Stored NUL-terminated: a NUL inside would shift every later string of the block.
-                if (meaning.find('\0') != std::string::npos) return Fail("meaning with a NUL byte");
+                if (meaning.find('\0') != std::string::npos)
+                    return Fail("meaning with a NUL byte");
                 entry.meanings.push_back(std::move(meaning));
                 pos = close + 1;
             } else {
                 Field(NextToken(line, pos), section, entry);
             }
         }
-        if (entry.strokes == 0) return Fail("no stroke count (S field)");
+        if (entry.strokes == 0)
+            return Fail("no stroke count (S field)");
         return true;
     }
 
 private:
     static std::string NextToken(const std::string& line, std::size_t& pos) {
-        while (pos < line.size() && line[pos] == ' ') ++pos;
+        while (pos < line.size() && line[pos] == ' ')
+            ++pos;
         const std::size_t start = pos;
-        while (pos < line.size() && line[pos] != ' ') ++pos;
+        while (pos < line.size() && line[pos] != ' ')
+            ++pos;
         return line.substr(start, pos - start);
     }
 
@@ -94,8 +104,10 @@ private:
         if (code.size() != 4 || error != std::errc() || end != code.data() + code.size()) {
             return Fail("the second field is not a 4-digit JIS code");
         }
-        if (value != fromKanji) return Fail("the JIS code " + code + " is not the code of the kanji");
-        if (!IsJisKanjiCode(fromKanji)) return Fail("JIS code " + code + " is not a JIS X 0208 kanji");
+        if (value != fromKanji)
+            return Fail("the JIS code " + code + " is not the code of the kanji");
+        if (!IsJisKanjiCode(fromKanji))
+            return Fail("JIS code " + code + " is not a JIS X 0208 kanji");
         entry.code = fromKanji;
         return true;
     }
@@ -108,7 +120,8 @@ private:
         } else if (static_cast<unsigned char>(token[0]) >= 0x80 || token[0] == kAffixMark) {
             Reading(token, section, entry);
         } else if (const int strokes = FieldNumber(token, 'S'); strokes >= 0) {
-            if (entry.strokes == 0) entry.strokes = strokes;  // later S fields are common miscounts
+            if (entry.strokes == 0)
+                entry.strokes = strokes;  // later S fields are common miscounts
         } else if (const int frequency = FieldNumber(token, 'F'); frequency >= 0) {
             entry.frequency = frequency;
         } else if (const int bushu = FieldNumber(token, 'B'); bushu >= 0) {
@@ -117,22 +130,26 @@ private:
     }
 
     void Reading(const std::string& token, Section section, KanjiEntry& entry) {
-        if (section == Section::RadicalNames) return;
+        if (section == Section::RadicalNames)
+            return;
         std::string compact = CompactKanjidicReading(token);
         if (compact.empty()) {
-            m_diagnostics.WarningAt(m_path, m_line, DescribeKanji(entry.code) + ": reading \"" +
-                                                        EucToUtf8(token) + "\" is not kana; skipped");
+            m_diagnostics.WarningAt(
+                m_path, m_line,
+                DescribeKanji(entry.code) + ": reading \"" + EucToUtf8(token) + "\" is not kana; skipped");
             return;
         }
         const bool katakana = IsKatakanaReading(token);
         // Only kun readings have a stem; an on reading shown in katakana drops any mark.
         if (katakana && section != Section::Nanori) {
-            for (char& byte : compact) byte = static_cast<char>(byte & ~kCompactStemMark);
+            for (char& byte : compact)
+                byte = static_cast<char>(byte & ~kCompactStemMark);
         }
         std::vector<std::string>& group =
             section == Section::Nanori ? entry.nanori : (katakana ? entry.onReadings : entry.kunReadings);
         // "-あ.げる" and "あ.げる" store the same bytes: keep one.
-        if (std::find(group.begin(), group.end(), compact) == group.end()) group.push_back(compact);
+        if (std::find(group.begin(), group.end(), compact) == group.end())
+            group.push_back(compact);
     }
 
     bool Fail(const std::string& message) {
@@ -156,7 +173,8 @@ std::string CompactKanjidicReading(const std::string& reading) {
         if (bytes[i] == kAffixMark) {
             ++i;
         } else if (bytes[i] == kStemDot) {
-            if (dotSeen || !kanaSeen || i + 1 >= reading.size()) return {};
+            if (dotSeen || !kanaSeen || i + 1 >= reading.size())
+                return {};
             dotSeen = true;
             euc += static_cast<char>(kEucSymbolRow);
             euc += static_cast<char>(kEucMiddleDotCell);
@@ -169,7 +187,8 @@ std::string CompactKanjidicReading(const std::string& reading) {
             return {};
         }
     }
-    if (!kanaSeen) return {};
+    if (!kanaSeen)
+        return {};
     CompactReadingQuery(euc.data());
     return std::string(euc.c_str());
 }
@@ -183,10 +202,13 @@ bool ParseKanjidic(const std::string& path, std::vector<KanjiEntry>& entries, Di
     std::set<std::uint16_t> seen;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
         KanjiEntry entry;
-        if (!LineParser(path, number, diagnostics).Parse(line, entry)) continue;
+        if (!LineParser(path, number, diagnostics).Parse(line, entry))
+            continue;
         if (!seen.insert(entry.code).second) {
             diagnostics.ErrorAt(path, number, DescribeKanji(entry.code) + " is listed twice");
             continue;

@@ -32,15 +32,16 @@ int MakeKanjiFiles(const MakeKanjiOptions& options, std::ostream& messages) {
     Diagnostics diagnostics(messages);
     std::vector<KanjiEntry> entries;
     std::map<std::uint16_t, std::vector<std::uint16_t>> elements;
-    const bool read = ParseKanjidic(options.kanjidic, entries, diagnostics) &&
-                      ParseRadkfile(options.radkfile, elements, diagnostics);
+    const bool read =
+        ParseKanjidic(options.kanjidic, entries, diagnostics) && ParseRadkfile(options.radkfile, elements, diagnostics);
     if (!read || diagnostics.ErrorCount() > 0) {
         diagnostics.Note("nothing written: fix the errors above");
         return 1;
     }
 
     KanjiDataImage data;
-    if (!BuildKanjiData(entries, data, diagnostics)) return 1;
+    if (!BuildKanjiData(entries, data, diagnostics))
+        return 1;
     OutputFile files[] = {
         {"data.bin", {}},
         {"reading.bin", BuildKanjiIndex(data.readings, data.bytes, false, kReadingIndexHeaderTag)},

@@ -29,7 +29,8 @@ std::string DescribeRadical(int radical, std::uint16_t code) {
 std::vector<std::uint8_t> BuildRadicalLists(const std::map<std::uint16_t, std::vector<std::uint16_t>>& elements,
                                             const KanjiDataImage& data, Diagnostics& diagnostics) {
     std::map<std::uint16_t, std::uint16_t> numberOfCode;
-    for (std::size_t i = 0; i < data.codes.size(); ++i) numberOfCode[data.codes[i]] = static_cast<std::uint16_t>(i + 1);
+    for (std::size_t i = 0; i < data.codes.size(); ++i)
+        numberOfCode[data.codes[i]] = static_cast<std::uint16_t>(i + 1);
 
     std::vector<std::uint8_t> bytes(kKanjiFileHeaderSize + kRadicalEntrySize * kRadicalCount);
     PutU16(bytes.data(), kRadicalListHeaderTag);
@@ -45,7 +46,8 @@ std::vector<std::uint8_t> BuildRadicalLists(const std::map<std::uint16_t, std::v
         } else {
             for (std::uint16_t member : found->second) {
                 const auto number = numberOfCode.find(member);
-                if (number != numberOfCode.end()) kanji.push_back(number->second);
+                if (number != numberOfCode.end())
+                    kanji.push_back(number->second);
             }
             std::sort(kanji.begin(), kanji.end());
             kanji.erase(std::unique(kanji.begin(), kanji.end()), kanji.end());
@@ -62,6 +64,7 @@ std::vector<std::uint8_t> BuildRadicalLists(const std::map<std::uint16_t, std::v
             PutU16(bytes.data() + bytes.size() - kRadicalListItemSize, number);
         }
     }
-    if (missing > 0) diagnostics.Note(std::to_string(missing) + " radical(s) without a RADKFILE element");
+    if (missing > 0)
+        diagnostics.Note(std::to_string(missing) + " radical(s) without a RADKFILE element");
     return bytes;
 }

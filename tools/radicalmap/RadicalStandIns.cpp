@@ -50,7 +50,9 @@ constexpr std::array kVariants = std::to_array<RadicalVariant>({
 
 }  // namespace
 
-std::span<const RadicalStandIn> RadicalStandIns() { return kStandIns; }
+std::span<const RadicalStandIn> RadicalStandIns() {
+    return kStandIns;
+}
 
 const RadicalStandIn* FindRadicalStandIn(std::uint16_t code) {
     const auto* found = std::ranges::lower_bound(kStandIns, code, {}, &RadicalStandIn::code);
@@ -58,9 +60,11 @@ const RadicalStandIn* FindRadicalStandIn(std::uint16_t code) {
 }
 
 std::uint16_t RadkfileElementForCode(std::uint16_t code) {
-    if (const RadicalStandIn* standIn = FindRadicalStandIn(code)) return standIn->element;
+    if (const RadicalStandIn* standIn = FindRadicalStandIn(code))
+        return standIn->element;
     for (const RadicalVariant& variant : kVariants) {
-        if (variant.code == code) return variant.element;
+        if (variant.code == code)
+            return variant.element;
     }
     return code;
 }

@@ -37,8 +37,12 @@ inline constexpr int kPriorityShift = 24;
 // Keys can lie only in the first 8,388,608 bytes of text.
 inline constexpr wce::DWORD kMaxTextSize = kKeyPositionMask + 1;
 
-inline constexpr wce::DWORD IndexEntryKeyPosition(wce::DWORD entry) { return entry & kKeyPositionMask; }
-inline constexpr bool IndexEntryIsStart(wce::DWORD entry) { return (entry & kStartFlag) != 0; }
+inline constexpr wce::DWORD IndexEntryKeyPosition(wce::DWORD entry) {
+    return entry & kKeyPositionMask;
+}
+inline constexpr bool IndexEntryIsStart(wce::DWORD entry) {
+    return (entry & kStartFlag) != 0;
+}
 inline constexpr wce::BYTE IndexEntryPriority(wce::DWORD entry) {
     return static_cast<wce::BYTE>(entry >> kPriorityShift);
 }
@@ -50,7 +54,9 @@ inline constexpr wce::DWORD MakeIndexEntry(wce::DWORD keyPosition, bool start, w
 inline constexpr wce::DWORD IndexEntryOffset(wce::DWORD entryNumber) {
     return kIndexEntriesOffset + kIndexEntrySize * entryNumber;
 }
-inline constexpr wce::DWORD KeyFileOffset(wce::DWORD entry) { return IndexEntryKeyPosition(entry) + kTextStart; }
+inline constexpr wce::DWORD KeyFileOffset(wce::DWORD entry) {
+    return IndexEntryKeyPosition(entry) + kTextStart;
+}
 
 // Little-endian byte order of both files.
 inline constexpr wce::DWORD ReadLittleEndian32(const wce::BYTE* bytes) {

@@ -26,16 +26,18 @@ Scratch& Buffers() {
 }
 
 std::uint32_t* Sized(std::vector<std::uint32_t>& buffer, std::size_t size) {
-    if (buffer.size() < size) buffer.resize(size);
+    if (buffer.size() < size)
+        buffer.resize(size);
     return buffer.data();
 }
 
 bool KeepsFullColor(const PixelBuffer& target) {
-    return target.PixelFormat() == PixelBuffer::Format::Rgb32 ||
-           target.PixelFormat() == PixelBuffer::Format::Rgb24;
+    return target.PixelFormat() == PixelBuffer::Format::Rgb32 || target.PixelFormat() == PixelBuffer::Format::Rgb24;
 }
 
-bool TakesDcColors(const PixelBuffer& pixels) { return pixels.IsMono() && !pixels.HasColorTable(); }
+bool TakesDcColors(const PixelBuffer& pixels) {
+    return pixels.IsMono() && !pixels.HasColorTable();
+}
 
 // Destination pixel i of size destinationSize takes source pixel first + floor(i * sourceSize /
 // destinationSize), counted from the far end when mirrored; stepped without dividing per pixel.
@@ -63,23 +65,40 @@ void MapCoordinates(int destinationSize, int sourceSize, bool mirror, int first,
     }
 }
 
-int LowEnd(int start, int size) { return size < 0 ? start + size + 1 : start; }
+int LowEnd(int start, int size) {
+    return size < 0 ? start + size + 1 : start;
+}
 
 }  // namespace
 
-void Blitter::CombineRow(std::uint8_t rop, const std::uint32_t* p, const std::uint32_t* s,
-                         std::uint32_t* d, int n) {
+void Blitter::CombineRow(std::uint8_t rop, const std::uint32_t* p, const std::uint32_t* s, std::uint32_t* d, int n) {
     switch (rop) {
-        case RopIndex(MERGECOPY): for (int i = 0; i < n; ++i) d[i] = p[i] & s[i]; break;
-        case RopIndex(PATCOPY): std::copy(p, p + n, d); break;
-        case RopIndex(PATINVERT): for (int i = 0; i < n; ++i) d[i] ^= p[i]; break;
-        case RopIndex(DSTINVERT): for (int i = 0; i < n; ++i) d[i] = ~d[i] & kColorMask; break;
-        case RopIndex(BLACKNESS): std::fill(d, d + n, 0u); break;
-        case RopIndex(WHITENESS): std::fill(d, d + n, kColorMask); break;
+        case RopIndex(MERGECOPY):
+            for (int i = 0; i < n; ++i)
+                d[i] = p[i] & s[i];
+            break;
+        case RopIndex(PATCOPY):
+            std::copy(p, p + n, d);
+            break;
+        case RopIndex(PATINVERT):
+            for (int i = 0; i < n; ++i)
+                d[i] ^= p[i];
+            break;
+        case RopIndex(DSTINVERT):
+            for (int i = 0; i < n; ++i)
+                d[i] = ~d[i] & kColorMask;
+            break;
+        case RopIndex(BLACKNESS):
+            std::fill(d, d + n, 0u);
+            break;
+        case RopIndex(WHITENESS):
+            std::fill(d, d + n, kColorMask);
+            break;
         default:
             if (s != nullptr && !RopUsesPattern(static_cast<DWORD>(rop) << 16)) {
                 source_operations::WithOperation(rop, [&](auto operation) {
-                    for (int i = 0; i < n; ++i) d[i] = operation(s[i], d[i]);
+                    for (int i = 0; i < n; ++i)
+                        d[i] = operation(s[i], d[i]);
                 });
                 break;
             }
@@ -122,10 +141,12 @@ void ReadSource(BlitPlan& plan, Scratch& scratch, int sourceRow, int a, int n, s
             plan.sourcePixels->ReadRow(0, sourceRow, width, whole, plan.sourceMono);
             plan.cachedRow = sourceRow;
         }
-        for (int i = 0; i < n; ++i) s[i] = whole[columns[first + static_cast<std::size_t>(i)]];
+        for (int i = 0; i < n; ++i)
+            s[i] = whole[columns[first + static_cast<std::size_t>(i)]];
     }
     if (plan.colorToMono)
-        for (int i = 0; i < n; ++i) s[i] = (s[i] == plan.source->background) ? kColorMask : 0;
+        for (int i = 0; i < n; ++i)
+            s[i] = (s[i] == plan.source->background) ? kColorMask : 0;
 }
 
 // Paints destination pixels [a, b) of one row (device coordinates). False when there is no
@@ -134,13 +155,17 @@ bool BlitRow(BlitPlan& plan, Scratch& scratch, int row, int a, int b) {
     int sourceRow = -1;
     if (plan.usesSource) {
         sourceRow = (*plan.rows)[static_cast<std::size_t>(row - plan.area.top)];
-        if (sourceRow < 0) return true;
+        if (sourceRow < 0)
+            return true;
         const std::vector<int>& columns = *plan.columns;
-        while (a < b && columns[static_cast<std::size_t>(a - plan.area.left)] < 0) ++a;
-        while (b > a && columns[static_cast<std::size_t>(b - 1 - plan.area.left)] < 0) --b;
+        while (a < b && columns[static_cast<std::size_t>(a - plan.area.left)] < 0)
+            ++a;
+        while (b > a && columns[static_cast<std::size_t>(b - 1 - plan.area.left)] < 0)
+            --b;
     }
     const int n = b - a;
-    if (n <= 0) return true;
+    if (n <= 0)
+        return true;
     const int x = a + plan.offset.x, y = row + plan.offset.y;
     // 32-bit targets are combined in place; others through a row of colours.
     std::uint32_t* direct = plan.directTarget ? reinterpret_cast<std::uint32_t*>(plan.target->Row(y)) + x : nullptr;
@@ -156,21 +181,29 @@ bool BlitRow(BlitPlan& plan, Scratch& scratch, int row, int a, int b) {
     std::uint32_t* p = nullptr;
     if (plan.usesPattern) {
         p = Sized(scratch.pattern, static_cast<std::size_t>(n));
-        if (!plan.destination->BrushRow(a, row, n, p)) return false;
+        if (!plan.destination->BrushRow(a, row, n, p))
+            return false;
     }
     std::uint32_t* d = direct ? direct : Sized(scratch.destination, static_cast<std::size_t>(n));
-    if (plan.usesDestination && !direct) plan.target->ReadRow(x, y, n, d);
+    if (plan.usesDestination && !direct)
+        plan.target->ReadRow(x, y, n, d);
     if (plan.transparentKey != nullptr) {
         const source_operations::CopyUnlessKey operation{*plan.transparentKey & kColorMask};
-        for (int i = 0; i < n; ++i) d[i] = operation(s[i], d[i]);
+        for (int i = 0; i < n; ++i)
+            d[i] = operation(s[i], d[i]);
     } else {
         if (!plan.fullColor) {
-            if (s) for (int i = 0; i < n; ++i) s[i] = plan.target->Quantize(s[i]);
-            if (p) for (int i = 0; i < n; ++i) p[i] = plan.target->Quantize(p[i]);
+            if (s)
+                for (int i = 0; i < n; ++i)
+                    s[i] = plan.target->Quantize(s[i]);
+            if (p)
+                for (int i = 0; i < n; ++i)
+                    p[i] = plan.target->Quantize(p[i]);
         }
         Blitter::CombineRow(plan.rop, p, s, d, n);
     }
-    if (!direct) plan.target->WriteRow(x, y, n, d);
+    if (!direct)
+        plan.target->WriteRow(x, y, n, d);
     return true;
 }
 
@@ -182,7 +215,8 @@ void BlitMonoSource(DeviceContext& destination, const Blitter::Source& source, c
     MonoSourceBlitter::Job job;
     job.source = source.pixels;
     std::uint32_t dcColors[2];
-    if (source.takesDcColors) destination.MonoColors(dcColors);
+    if (source.takesDcColors)
+        destination.MonoColors(dcColors);
     job.source->MonoColors(source.takesDcColors ? dcColors : nullptr, job.colors);
     job.target = destination.Target();
     job.targetOffset = destination.TargetOffset();
@@ -207,15 +241,18 @@ void BlitMonoSource(DeviceContext& destination, const Blitter::Source& source, c
 
 }  // namespace
 
-bool Blitter::Blit(DeviceContext& destination, int x, int y, int width, int height,
-                   const Source* source, int sourceX, int sourceY, int sourceWidth,
-                   int sourceHeight, std::uint8_t rop, const std::uint32_t* transparentKey) {
+bool Blitter::Blit(DeviceContext& destination, int x, int y, int width, int height, const Source* source, int sourceX,
+                   int sourceY, int sourceWidth, int sourceHeight, std::uint8_t rop,
+                   const std::uint32_t* transparentKey) {
     const DWORD code = static_cast<DWORD>(rop) << 16;
     const bool usesSource = RopUsesSource(code) || transparentKey != nullptr;
     const bool usesPattern = RopUsesPattern(code) && transparentKey == nullptr;
-    if (width == 0 || height == 0) return true;
-    if (usesSource && (source == nullptr || source->pixels == nullptr)) return false;
-    if (usesSource && (sourceWidth == 0 || sourceHeight == 0)) return true;
+    if (width == 0 || height == 0)
+        return true;
+    if (usesSource && (source == nullptr || source->pixels == nullptr))
+        return false;
+    if (usesSource && (sourceWidth == 0 || sourceHeight == 0))
+        return true;
     if (!usesSource) {
         sourceWidth = width;
         sourceHeight = height;
@@ -281,7 +318,8 @@ bool Blitter::Blit(DeviceContext& destination, int x, int y, int width, int heig
         const RECT cut{std::max(clip.left, plan.area.left), std::max(clip.top, plan.area.top),
                        std::min(clip.right, plan.area.right), std::min(clip.bottom, plan.area.bottom)};
         for (int row = cut.top; row < cut.bottom; ++row)
-            if (!BlitRow(plan, scratch, row, cut.left, cut.right)) return true;  // a null brush paints nothing
+            if (!BlitRow(plan, scratch, row, cut.left, cut.right))
+                return true;  // a null brush paints nothing
     }
     return true;
 }
@@ -300,24 +338,32 @@ void Blitter::PaintSpans(DeviceContext& destination, const Span* spans, std::siz
     for (std::size_t k = 0; k < count; ++k) {
         const Span& span = spans[k];
         for (const RECT& clip : clips) {
-            if (span.y < clip.top || span.y >= clip.bottom) continue;
+            if (span.y < clip.top || span.y >= clip.bottom)
+                continue;
             const int a = std::max<int>(span.left, clip.left), b = std::min<int>(span.right, clip.right);
             const int n = b - a;
-            if (n <= 0) continue;
+            if (n <= 0)
+                continue;
             std::uint32_t* p = nullptr;
             if (usesPattern) {
                 p = Sized(scratch.pattern, static_cast<std::size_t>(n));
-                if (solidColor != nullptr) std::fill(p, p + n, *solidColor & kColorMask);
-                else if (!destination.BrushRow(a, span.y, n, p)) return;
-                if (!fullColor) for (int i = 0; i < n; ++i) p[i] = target->Quantize(p[i]);
+                if (solidColor != nullptr)
+                    std::fill(p, p + n, *solidColor & kColorMask);
+                else if (!destination.BrushRow(a, span.y, n, p))
+                    return;
+                if (!fullColor)
+                    for (int i = 0; i < n; ++i)
+                        p[i] = target->Quantize(p[i]);
             }
-            std::uint32_t* direct = directTarget
-                                        ? reinterpret_cast<std::uint32_t*>(target->Row(span.y + offset.y)) + a + offset.x
-                                        : nullptr;
+            std::uint32_t* direct =
+                directTarget ? reinterpret_cast<std::uint32_t*>(target->Row(span.y + offset.y)) + a + offset.x
+                             : nullptr;
             std::uint32_t* d = direct ? direct : Sized(scratch.destination, static_cast<std::size_t>(n));
-            if (usesDestination && !direct) target->ReadRow(a + offset.x, span.y + offset.y, n, d);
+            if (usesDestination && !direct)
+                target->ReadRow(a + offset.x, span.y + offset.y, n, d);
             CombineRow(rop, p, nullptr, d, n);
-            if (!direct) target->WriteRow(a + offset.x, span.y + offset.y, n, d);
+            if (!direct)
+                target->WriteRow(a + offset.x, span.y + offset.y, n, d);
         }
     }
 }

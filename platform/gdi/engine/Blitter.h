@@ -19,7 +19,7 @@ public:
     struct Source {
         const PixelBuffer* pixels = nullptr;
         POINT offset{0, 0};
-        bool takesDcColors = false;        // monochrome device-dependent bitmap
+        bool takesDcColors = false;           // monochrome device-dependent bitmap
         std::uint32_t background = 0xFFFFFF;  // the source DC's background colour
     };
     // One row of pixels to paint, in device coordinates, right end exclusive.
@@ -31,17 +31,17 @@ public:
 
     // Destination and source rectangles in logical coordinates; sizes may be negative
     // (mirroring). transparentKey (may be null): source pixels of that colour are not drawn.
-    static bool Blit(DeviceContext& destination, int x, int y, int width, int height,
-                     const Source* source, int sourceX, int sourceY, int sourceWidth,
-                     int sourceHeight, std::uint8_t ropIndex, const std::uint32_t* transparentKey);
+    static bool Blit(DeviceContext& destination, int x, int y, int width, int height, const Source* source, int sourceX,
+                     int sourceY, int sourceWidth, int sourceHeight, std::uint8_t ropIndex,
+                     const std::uint32_t* transparentKey);
 
     // Paints spans with the DC's brush (solidColor null) or one colour as the pattern.
     static void PaintSpans(DeviceContext& destination, const Span* spans, std::size_t count,
                            const std::uint32_t* solidColor, std::uint8_t ropIndex);
 
     // Combines count pixels: d = rop(p, s, d).
-    static void CombineRow(std::uint8_t ropIndex, const std::uint32_t* p, const std::uint32_t* s,
-                           std::uint32_t* d, int count);
+    static void CombineRow(std::uint8_t ropIndex, const std::uint32_t* p, const std::uint32_t* s, std::uint32_t* d,
+                           int count);
 };
 
 }  // namespace wce

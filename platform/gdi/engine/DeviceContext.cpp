@@ -19,11 +19,13 @@ int Wrap(int value, int size) {
 }
 
 void RetainObject(GdiObject* object) {
-    if (object != nullptr) object->AddSelection();
+    if (object != nullptr)
+        object->AddSelection();
 }
 
 void ReleaseObject(GdiObject* object) {
-    if (object != nullptr) object->RemoveSelection();
+    if (object != nullptr)
+        object->RemoveSelection();
 }
 
 // Puts object into a state slot, keeping the selection counts, and returns what was there.
@@ -53,7 +55,8 @@ DeviceContext::DeviceContext(Surface* surface, POINT origin, const PixelRegion* 
     m_state.brush = static_cast<GdiBrush*>(stock.Stock(WHITE_BRUSH));
     m_state.pen = static_cast<GdiPen*>(stock.Stock(BLACK_PEN));
     m_state.font = static_cast<GdiFont*>(stock.Stock(SYSTEM_FONT));
-    if (visible != nullptr) m_surfaceVisible = *visible;
+    if (visible != nullptr)
+        m_surfaceVisible = *visible;
     Retain(m_state);
 }
 
@@ -69,7 +72,8 @@ DeviceContext::~DeviceContext() {
 void DeviceContext::Retain(const DcState& state) {
     if (state.bitmap != nullptr) {
         RetainObject(state.bitmap);
-        if (!state.bitmap->IsStock()) state.bitmap->SetSelectedInto(this);
+        if (!state.bitmap->IsStock())
+            state.bitmap->SetSelectedInto(this);
     }
     RetainObject(state.brush);
     RetainObject(state.pen);
@@ -82,8 +86,10 @@ void DeviceContext::Release(const DcState& state) {
         // The bitmap stays ours while another saved state still holds it.
         bool held = m_state.bitmap == state.bitmap && &state != &m_state;
         for (const DcState& other : m_saved)
-            if (&other != &state && other.bitmap == state.bitmap) held = true;
-        if (!held && state.bitmap->SelectedInto() == this) state.bitmap->SetSelectedInto(nullptr);
+            if (&other != &state && other.bitmap == state.bitmap)
+                held = true;
+        if (!held && state.bitmap->SelectedInto() == this)
+            state.bitmap->SetSelectedInto(nullptr);
     }
     ReleaseObject(state.brush);
     ReleaseObject(state.pen);
@@ -91,29 +97,41 @@ void DeviceContext::Release(const DcState& state) {
 }
 
 GdiBitmap* DeviceContext::SelectBitmap(GdiBitmap* bitmap) {
-    if (!IsMemory() || bitmap == nullptr) return nullptr;
+    if (!IsMemory() || bitmap == nullptr)
+        return nullptr;
     const bool stock = bitmap->IsStock();
     // A bitmap can be selected into one DC at a time, as on the device.
-    if (!stock && bitmap->SelectedInto() != nullptr && bitmap->SelectedInto() != this) return nullptr;
+    if (!stock && bitmap->SelectedInto() != nullptr && bitmap->SelectedInto() != this)
+        return nullptr;
     GdiBitmap* previous = m_state.bitmap;
-    if (previous == bitmap) return previous;
+    if (previous == bitmap)
+        return previous;
     RetainObject(bitmap);
-    if (!stock) bitmap->SetSelectedInto(this);
+    if (!stock)
+        bitmap->SetSelectedInto(this);
     m_state.bitmap = bitmap;
     ReleaseObject(previous);
     bool held = false;
     for (const DcState& other : m_saved)
-        if (other.bitmap == previous) held = true;
-    if (!held && previous != nullptr && previous->SelectedInto() == this) previous->SetSelectedInto(nullptr);
+        if (other.bitmap == previous)
+            held = true;
+    if (!held && previous != nullptr && previous->SelectedInto() == this)
+        previous->SetSelectedInto(nullptr);
     m_clipDirty = true;
     return previous;
 }
 
-GdiBrush* DeviceContext::SelectBrush(GdiBrush* brush) { return ReplaceSelected(m_state.brush, brush); }
+GdiBrush* DeviceContext::SelectBrush(GdiBrush* brush) {
+    return ReplaceSelected(m_state.brush, brush);
+}
 
-GdiPen* DeviceContext::SelectPen(GdiPen* pen) { return ReplaceSelected(m_state.pen, pen); }
+GdiPen* DeviceContext::SelectPen(GdiPen* pen) {
+    return ReplaceSelected(m_state.pen, pen);
+}
 
-GdiFont* DeviceContext::SelectFont(GdiFont* font) { return ReplaceSelected(m_state.font, font); }
+GdiFont* DeviceContext::SelectFont(GdiFont* font) {
+    return ReplaceSelected(m_state.font, font);
+}
 
 int DeviceContext::Save() {
     m_saved.push_back(m_state);
@@ -123,8 +141,10 @@ int DeviceContext::Save() {
 
 bool DeviceContext::Restore(int level) {
     const int count = static_cast<int>(m_saved.size());
-    if (level < 0) level = count + 1 + level;
-    if (level < 1 || level > count) return false;
+    if (level < 0)
+        level = count + 1 + level;
+    if (level < 1 || level > count)
+        return false;
     while (static_cast<int>(m_saved.size()) >= level) {
         DcState restored = std::move(m_saved.back());
         m_saved.pop_back();
@@ -142,7 +162,8 @@ bool DeviceContext::Restore(int level) {
 void DeviceContext::SetVisible(POINT origin, const PixelRegion* visible) {
     m_surfaceOrigin = origin;
     m_surfaceVisible.reset();
-    if (visible != nullptr) m_surfaceVisible = *visible;
+    if (visible != nullptr)
+        m_surfaceVisible = *visible;
     m_clipDirty = true;
 }
 
@@ -160,7 +181,8 @@ PixelRegion DeviceContext::VisibleArea() {
     }
     area.SetRect(RECT{-m_surfaceOrigin.x, -m_surfaceOrigin.y, m_surface->Width() - m_surfaceOrigin.x,
                       m_surface->Height() - m_surfaceOrigin.y});
-    if (m_surfaceVisible) area.Combine(area, *m_surfaceVisible, RGN_AND);
+    if (m_surfaceVisible)
+        area.Combine(area, *m_surfaceVisible, RGN_AND);
     return area;
 }
 
@@ -172,7 +194,8 @@ const std::vector<RECT>& DeviceContext::ClipRects() {
     }
     if (m_clipDirty) {
         PixelRegion area = VisibleArea();
-        if (m_state.clip) area.Combine(area, *m_state.clip, RGN_AND);
+        if (m_state.clip)
+            area.Combine(area, *m_state.clip, RGN_AND);
         m_clipRects = area.Rects();
         m_clipDirty = false;
     }
@@ -185,7 +208,8 @@ RECT DeviceContext::VisibleBox() {
 }
 
 PixelBuffer* DeviceContext::Target() {
-    if (IsMemory()) return &m_state.bitmap->Pixels();
+    if (IsMemory())
+        return &m_state.bitmap->Pixels();
     m_surfaceView.Attach(m_surface->Row(0), m_surface->Width(), m_surface->Height());
     return &m_surfaceView;
 }
@@ -196,17 +220,20 @@ void DeviceContext::MonoColors(std::uint32_t colors[2]) const {
 }
 
 bool DeviceContext::BrushIsSolid(std::uint32_t* color) const {
-    if (m_state.brush == nullptr || m_state.brush->GetKind() != GdiBrush::Kind::Solid) return false;
+    if (m_state.brush == nullptr || m_state.brush->GetKind() != GdiBrush::Kind::Solid)
+        return false;
     *color = PixelFromColor(m_state.brush->Color());
     return true;
 }
 
 bool DeviceContext::BrushRow(int x, int y, int count, std::uint32_t* out) const {
     const GdiBrush* brush = m_state.brush;
-    if (brush == nullptr || brush->GetKind() == GdiBrush::Kind::Null) return false;
+    if (brush == nullptr || brush->GetKind() == GdiBrush::Kind::Null)
+        return false;
     if (brush->GetKind() == GdiBrush::Kind::Solid) {
         const std::uint32_t color = PixelFromColor(brush->Color());
-        for (int i = 0; i < count; ++i) out[i] = color;
+        for (int i = 0; i < count; ++i)
+            out[i] = color;
         return true;
     }
     const PixelBuffer& pattern = brush->Pattern();

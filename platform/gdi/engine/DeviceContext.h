@@ -28,8 +28,8 @@ struct DcState {
     GdiFont* font = nullptr;
     COLORREF textColor = 0x000000;
     COLORREF bkColor = 0xFFFFFF;
-    int bkMode = 2;   // OPAQUE
-    int rop2 = 13;    // R2_COPYPEN
+    int bkMode = 2;  // OPAQUE
+    int rop2 = 13;   // R2_COPYPEN
     UINT textAlign = 0;
     POINT brushOrigin{0, 0};
     POINT viewportOrigin{0, 0};
@@ -70,9 +70,7 @@ public:
     // Where device (0, 0) is in the target's pixels.
     POINT TargetOffset() const { return m_surface ? m_surfaceOrigin : POINT{0, 0}; }
     PixelBuffer* Target();
-    POINT ToDevice(int x, int y) const {
-        return POINT{x + m_state.viewportOrigin.x, y + m_state.viewportOrigin.y};
-    }
+    POINT ToDevice(int x, int y) const { return POINT{x + m_state.viewportOrigin.x, y + m_state.viewportOrigin.y}; }
 
     // The colours of a monochrome device-dependent bitmap drawn here: 0 text, 1 background.
     void MonoColors(std::uint32_t colors[2]) const;

@@ -44,27 +44,32 @@ std::string FontEngine::FindFile(const char* fileName) const {
     if (const char* folder = std::getenv("NERIKA_FONT_DIR"); folder != nullptr && *folder) {
         std::filesystem::path candidate = std::filesystem::path(folder) / fileName;
         std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate.string();
     }
     for (const char* folder : kFontFolders) {
         std::filesystem::path candidate = std::filesystem::path(folder) / fileName;
         std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate.string();
     }
     return {};
 }
 
 FT_Face FontEngine::OpenFace(Family family, bool bold, bool* synthesizeBold, std::string* path) {
     *synthesizeBold = false;
-    if (m_library == nullptr) return nullptr;
+    if (m_library == nullptr)
+        return nullptr;
     const FamilyFiles& files = family == Family::SansMono ? kSansMono : kSans;
     std::string file;
-    if (bold) file = FindFile(files.bold);
+    if (bold)
+        file = FindFile(files.bold);
     if (file.empty()) {
         file = FindFile(files.regular);
         *synthesizeBold = bold;
     }
-    if (file.empty() && family == Family::SansMono) return OpenFace(Family::Sans, bold, synthesizeBold, path);
+    if (file.empty() && family == Family::SansMono)
+        return OpenFace(Family::Sans, bold, synthesizeBold, path);
     if (file.empty()) {
         OutputDebugString("FontEngine: DejaVu Sans not found (install fonts-dejavu-core)\n");
         return nullptr;

@@ -22,8 +22,8 @@ public:
     static constexpr HandleKind kKind = HandleKind::Font;
 
     struct Glyph {
-        int left = 0;    // from the pen position to the first column
-        int top = 0;     // rows above the baseline
+        int left = 0;  // from the pen position to the first column
+        int top = 0;   // rows above the baseline
         int width = 0;
         int height = 0;
         int advance = 0;

@@ -10,7 +10,9 @@ namespace {
 
 using source_operations::kColorMask;
 
-int BitAt(const std::uint8_t* bits, int x) { return (bits[x >> 3] >> (7 - (x & 7))) & 1; }
+int BitAt(const std::uint8_t* bits, int x) {
+    return (bits[x >> 3] >> (7 - (x & 7))) & 1;
+}
 
 // For each four bits (the first pixel in the most significant bit), all ones for the pixels
 // whose bit is set.
@@ -47,8 +49,10 @@ struct NibbleColors {
 template <class Operation>
 void CombineFour(const std::uint32_t* s, std::uint32_t* d, Operation operation) {
     std::uint32_t combined[4];
-    for (int pixel = 0; pixel < 4; ++pixel) combined[pixel] = operation(s[pixel], d[pixel]);
-    for (int pixel = 0; pixel < 4; ++pixel) d[pixel] = combined[pixel];
+    for (int pixel = 0; pixel < 4; ++pixel)
+        combined[pixel] = operation(s[pixel], d[pixel]);
+    for (int pixel = 0; pixel < 4; ++pixel)
+        d[pixel] = combined[pixel];
 }
 
 // How a row of count pixels from source bit firstBit is taken: groups of eight pixels (one
@@ -75,7 +79,8 @@ void CombineBits(const std::uint8_t* bits, const RowSplit& split, const NibbleCo
         CombineFour(table.colors[eight & 0xFu], d + 4, operation);
     }
     int x = split.firstBit + 8 * split.groups;
-    for (int i = 0; i < split.singles; ++i, ++x) d[i] = operation(table.Of(BitAt(bits, x)), d[i]);
+    for (int i = 0; i < split.singles; ++i, ++x)
+        d[i] = operation(table.Of(BitAt(bits, x)), d[i]);
 }
 
 // Rows drawn one to one that start on a byte boundary and hold whole bytes: the usual glyph.
@@ -102,8 +107,10 @@ void CutToSource(LONG& first, LONG& last, LONG sourceStart, int sourceSize) {
 }
 void CutToMap(LONG& first, LONG& last, const std::vector<int>& map) {
     const LONG areaStart = first;
-    while (first < last && map[static_cast<std::size_t>(first - areaStart)] < 0) ++first;
-    while (last > first && map[static_cast<std::size_t>(last - 1 - areaStart)] < 0) --last;
+    while (first < last && map[static_cast<std::size_t>(first - areaStart)] < 0)
+        ++first;
+    while (last > first && map[static_cast<std::size_t>(last - 1 - areaStart)] < 0)
+        --last;
 }
 
 // The bits of a source row picked through a column map into destination order, so that a
@@ -117,17 +124,20 @@ public:
         m_bits = storage.data();
     }
     const std::uint8_t* From(const std::uint8_t* sourceBits, int sourceRow) {
-        if (sourceRow == m_pickedRow) return m_bits;
+        if (sourceRow == m_pickedRow)
+            return m_bits;
         int i = 0;
         for (; i + 8 <= m_count; i += 8) {
             unsigned byte = 0;
-            for (int k = 0; k < 8; ++k) byte = (byte << 1) | static_cast<unsigned>(BitAt(sourceBits, m_columns[i + k]));
+            for (int k = 0; k < 8; ++k)
+                byte = (byte << 1) | static_cast<unsigned>(BitAt(sourceBits, m_columns[i + k]));
             m_bits[i >> 3] = static_cast<std::uint8_t>(byte);
         }
         if (i < m_count) {
             unsigned byte = 0;
             for (int k = 0; k < 8; ++k)
-                byte = (byte << 1) | (i + k < m_count ? static_cast<unsigned>(BitAt(sourceBits, m_columns[i + k])) : 0u);
+                byte =
+                    (byte << 1) | (i + k < m_count ? static_cast<unsigned>(BitAt(sourceBits, m_columns[i + k])) : 0u);
             m_bits[i >> 3] = static_cast<std::uint8_t>(byte);
         }
         m_pickedRow = sourceRow;
@@ -146,10 +156,14 @@ void BlitWith(const MonoSourceBlitter::Job& job, const std::vector<RECT>& clips,
     const PixelBuffer& source = *job.source;
     PixelBuffer& target = *job.target;
     RECT valid = job.area;
-    if (job.columns) CutToMap(valid.left, valid.right, *job.columns);
-    else CutToSource(valid.left, valid.right, job.sourceOrigin.x, source.Width());
-    if (job.rows) CutToMap(valid.top, valid.bottom, *job.rows);
-    else CutToSource(valid.top, valid.bottom, job.sourceOrigin.y, source.Height());
+    if (job.columns)
+        CutToMap(valid.left, valid.right, *job.columns);
+    else
+        CutToSource(valid.left, valid.right, job.sourceOrigin.x, source.Width());
+    if (job.rows)
+        CutToMap(valid.top, valid.bottom, *job.rows);
+    else
+        CutToSource(valid.top, valid.bottom, job.sourceOrigin.y, source.Height());
     const NibbleColors table(job.colors[0], job.colors[1]);
     const std::ptrdiff_t sourceStep = source.RowStep(), destinationStep = target.RowStep();
     for (const RECT& clip : clips) {
@@ -157,7 +171,8 @@ void BlitWith(const MonoSourceBlitter::Job& job, const std::vector<RECT>& clips,
                        std::min(clip.right, valid.right), std::min(clip.bottom, valid.bottom)};
         const int count = cut.right - cut.left;
         const int rowCount = cut.bottom - cut.top;
-        if (count <= 0 || rowCount <= 0) continue;
+        if (count <= 0 || rowCount <= 0)
+            continue;
         const int firstColumn = cut.left - job.area.left;
         const int firstRow = cut.top - job.area.top;
         std::uint8_t* destinationRow = target.Row(cut.top + job.targetOffset.y) + 4 * (cut.left + job.targetOffset.x);
@@ -169,8 +184,8 @@ void BlitWith(const MonoSourceBlitter::Job& job, const std::vector<RECT>& clips,
             const RowSplit split(0, count);
             for (int row = 0; row < rowCount; ++row, destinationRow += destinationStep) {
                 const int sourceRow = rows ? rows[row] : job.sourceOrigin.y + firstRow + row;
-                const std::uint8_t* bits = picked.From(rows ? source.Row(sourceRow) : firstSourceRow + row * sourceStep,
-                                                       sourceRow);
+                const std::uint8_t* bits =
+                    picked.From(rows ? source.Row(sourceRow) : firstSourceRow + row * sourceStep, sourceRow);
                 CombineBits(bits, split, table, reinterpret_cast<std::uint32_t*>(destinationRow), operation);
             }
             continue;

@@ -15,20 +15,27 @@ constexpr std::uint32_t kBlackWhite[2] = {0x000000, 0xFFFFFF};
 constexpr std::array<std::array<std::uint32_t, 8>, 256> MakeByteMasks() {
     std::array<std::array<std::uint32_t, 8>, 256> masks{};
     for (unsigned byte = 0; byte < 256; ++byte)
-        for (unsigned bit = 0; bit < 8; ++bit) masks[byte][bit] = ((byte >> (7 - bit)) & 1u) ? 0xFFFFFFFFu : 0u;
+        for (unsigned bit = 0; bit < 8; ++bit)
+            masks[byte][bit] = ((byte >> (7 - bit)) & 1u) ? 0xFFFFFFFFu : 0u;
     return masks;
 }
 constexpr std::array<std::array<std::uint32_t, 8>, 256> kByteMasks = MakeByteMasks();
 
 int BitsOf(PixelBuffer::Format format) {
     switch (format) {
-        case PixelBuffer::Format::Mono: return 1;
-        case PixelBuffer::Format::Indexed4: return 4;
-        case PixelBuffer::Format::Indexed8: return 8;
+        case PixelBuffer::Format::Mono:
+            return 1;
+        case PixelBuffer::Format::Indexed4:
+            return 4;
+        case PixelBuffer::Format::Indexed8:
+            return 8;
         case PixelBuffer::Format::Rgb555:
-        case PixelBuffer::Format::Rgb565: return 16;
-        case PixelBuffer::Format::Rgb24: return 24;
-        case PixelBuffer::Format::Rgb32: return 32;
+        case PixelBuffer::Format::Rgb565:
+            return 16;
+        case PixelBuffer::Format::Rgb24:
+            return 24;
+        case PixelBuffer::Format::Rgb32:
+            return 32;
     }
     return 32;
 }
@@ -51,7 +58,8 @@ std::uint16_t Pack565(std::uint32_t c) {
 }  // namespace
 
 bool PixelBuffer::Allocate(int width, int height, Format format, bool topDown, int rowAlignment) {
-    if (width <= 0 || height <= 0 || width > 0x8000 || height > 0x8000) return false;
+    if (width <= 0 || height <= 0 || width > 0x8000 || height > 0x8000)
+        return false;
     const std::ptrdiff_t bitsPerRow = static_cast<std::ptrdiff_t>(width) * BitsOf(format);
     const std::ptrdiff_t alignBits = rowAlignment * 8;
     m_width = width;
@@ -88,10 +96,13 @@ bool PixelBuffer::CopyFrom(const PixelBuffer& other) {
     return true;
 }
 
-int PixelBuffer::BitsPerPixel() const { return BitsOf(m_format); }
+int PixelBuffer::BitsPerPixel() const {
+    return BitsOf(m_format);
+}
 
 void PixelBuffer::SetColorTableEntry(std::size_t index, std::uint32_t color) {
-    if (index < m_colorTable.size()) m_colorTable[index] = color & 0xFFFFFF;
+    if (index < m_colorTable.size())
+        m_colorTable[index] = color & 0xFFFFFF;
 }
 
 void PixelBuffer::MonoColors(const std::uint32_t* monoColors, std::uint32_t colors[2]) const {
@@ -100,8 +111,7 @@ void PixelBuffer::MonoColors(const std::uint32_t* monoColors, std::uint32_t colo
     colors[1] = m_colorTable.size() == 1 ? source[0] : source[1];
 }
 
-void PixelBuffer::ReadRow(int x, int y, int count, std::uint32_t* out,
-                          const std::uint32_t* monoColors) const {
+void PixelBuffer::ReadRow(int x, int y, int count, std::uint32_t* out, const std::uint32_t* monoColors) const {
     const std::uint8_t* row = Row(y);
     switch (m_format) {
         case Format::Mono: {
@@ -116,7 +126,8 @@ void PixelBuffer::ReadRow(int x, int y, int count, std::uint32_t* out,
             if ((px & 7) == 0) {
                 for (; i + 8 <= count; i += 8, px += 8) {
                     const std::array<std::uint32_t, 8>& masks = kByteMasks[row[px >> 3]];
-                    for (int bit = 0; bit < 8; ++bit) out[i + bit] = c0 ^ (difference & masks[static_cast<std::size_t>(bit)]);
+                    for (int bit = 0; bit < 8; ++bit)
+                        out[i + bit] = c0 ^ (difference & masks[static_cast<std::size_t>(bit)]);
                 }
             }
             while (i < count) {
@@ -155,7 +166,8 @@ void PixelBuffer::ReadRow(int x, int y, int count, std::uint32_t* out,
             break;
         case Format::Rgb32:
             std::memcpy(out, row + x * 4, static_cast<std::size_t>(count) * 4);
-            for (int i = 0; i < count; ++i) out[i] &= 0xFFFFFF;
+            for (int i = 0; i < count; ++i)
+                out[i] &= 0xFFFFFF;
             break;
     }
 }
@@ -177,7 +189,8 @@ unsigned PixelBuffer::NearestIndex(std::uint32_t color) const {
         if (bestDistance < 0 || distance < bestDistance) {
             best = i;
             bestDistance = distance;
-            if (distance == 0) break;
+            if (distance == 0)
+                break;
         }
     }
     return best;
@@ -196,8 +209,10 @@ void PixelBuffer::WriteRow(int x, int y, int count, const std::uint32_t* colors)
                 }
                 const int px = x + i;
                 const std::uint8_t mask = static_cast<std::uint8_t>(0x80 >> (px & 7));
-                if (lastIndex) row[px >> 3] |= mask;
-                else row[px >> 3] &= static_cast<std::uint8_t>(~mask);
+                if (lastIndex)
+                    row[px >> 3] |= mask;
+                else
+                    row[px >> 3] &= static_cast<std::uint8_t>(~mask);
             }
             break;
         }
@@ -217,8 +232,7 @@ void PixelBuffer::WriteRow(int x, int y, int count, const std::uint32_t* colors)
         case Format::Rgb555:
         case Format::Rgb565:
             for (int i = 0; i < count; ++i) {
-                const std::uint16_t v =
-                    m_format == Format::Rgb555 ? Pack555(colors[i]) : Pack565(colors[i]);
+                const std::uint16_t v = m_format == Format::Rgb555 ? Pack555(colors[i]) : Pack565(colors[i]);
                 std::memcpy(row + (x + i) * 2, &v, 2);
             }
             break;
@@ -232,7 +246,8 @@ void PixelBuffer::WriteRow(int x, int y, int count, const std::uint32_t* colors)
             break;
         case Format::Rgb32: {
             std::uint32_t* p = reinterpret_cast<std::uint32_t*>(row) + x;
-            for (int i = 0; i < count; ++i) p[i] = colors[i] & 0xFFFFFF;
+            for (int i = 0; i < count; ++i)
+                p[i] = colors[i] & 0xFFFFFF;
             break;
         }
     }
@@ -244,17 +259,21 @@ std::uint32_t PixelBuffer::ReadPixel(int x, int y) const {
     return color;
 }
 
-void PixelBuffer::WritePixel(int x, int y, std::uint32_t color) { WriteRow(x, y, 1, &color); }
+void PixelBuffer::WritePixel(int x, int y, std::uint32_t color) {
+    WriteRow(x, y, 1, &color);
+}
 
 void PixelBuffer::FillSpan(int x, int y, int count, std::uint32_t color) {
     if (m_format == Format::Rgb32) {
         std::uint32_t* p = reinterpret_cast<std::uint32_t*>(Row(y)) + x;
-        for (int i = 0; i < count; ++i) p[i] = color & 0xFFFFFF;
+        for (int i = 0; i < count; ++i)
+            p[i] = color & 0xFFFFFF;
         return;
     }
     constexpr int kChunk = 256;
     std::uint32_t chunk[kChunk];
-    for (int i = 0; i < kChunk; ++i) chunk[i] = color;
+    for (int i = 0; i < kChunk; ++i)
+        chunk[i] = color;
     while (count > 0) {
         const int n = count < kChunk ? count : kChunk;
         WriteRow(x, y, n, chunk);
@@ -267,15 +286,19 @@ std::uint32_t PixelBuffer::Quantize(std::uint32_t color) const {
     color &= 0xFFFFFF;
     switch (m_format) {
         case Format::Mono:
-            if (m_colorTable.empty()) return NearestIndex(color) ? 0xFFFFFF : 0;
+            if (m_colorTable.empty())
+                return NearestIndex(color) ? 0xFFFFFF : 0;
             [[fallthrough]];
         case Format::Indexed4:
         case Format::Indexed8:
             return m_colorTable.empty() ? 0 : m_colorTable[NearestIndex(color)];
-        case Format::Rgb555: return Expand555(Pack555(color));
-        case Format::Rgb565: return Expand565(Pack565(color));
+        case Format::Rgb555:
+            return Expand555(Pack555(color));
+        case Format::Rgb565:
+            return Expand565(Pack565(color));
         case Format::Rgb24:
-        case Format::Rgb32: return color;
+        case Format::Rgb32:
+            return color;
     }
     return color;
 }

@@ -47,8 +47,7 @@ public:
 
     // count pixels of row y from x, all inside the buffer. monoColors (two entries) colour the
     // 0 and 1 bits of a monochrome buffer without colour table; null means black and white.
-    void ReadRow(int x, int y, int count, std::uint32_t* out,
-                 const std::uint32_t* monoColors = nullptr) const;
+    void ReadRow(int x, int y, int count, std::uint32_t* out, const std::uint32_t* monoColors = nullptr) const;
     // The colours ReadRow gives the 0 and 1 bits of a monochrome buffer.
     void MonoColors(const std::uint32_t* monoColors, std::uint32_t colors[2]) const;
     void WriteRow(int x, int y, int count, const std::uint32_t* colors);

@@ -10,17 +10,23 @@ namespace {
 
 bool Inside(const std::vector<RECT>& rects, LONG x, LONG y) {
     for (const RECT& r : rects)
-        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+            return true;
     return false;
 }
 
 bool Apply(int mode, bool a, bool b) {
     switch (mode) {
-        case RGN_AND: return a && b;
-        case RGN_OR: return a || b;
-        case RGN_XOR: return a != b;
-        case RGN_DIFF: return a && !b;
-        default: return a;
+        case RGN_AND:
+            return a && b;
+        case RGN_OR:
+            return a || b;
+        case RGN_XOR:
+            return a != b;
+        case RGN_DIFF:
+            return a && !b;
+        default:
+            return a;
     }
 }
 
@@ -43,9 +49,12 @@ void SortUnique(std::vector<LONG>& values) {
 void PixelRegion::SetRect(const RECT& rect) {
     m_rects.clear();
     RECT r = rect;
-    if (r.left > r.right) std::swap(r.left, r.right);
-    if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    if (r.left < r.right && r.top < r.bottom) m_rects.push_back(r);
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    if (r.left < r.right && r.top < r.bottom)
+        m_rects.push_back(r);
 }
 
 void PixelRegion::Combine(const PixelRegion& first, const PixelRegion& second, int mode) {
@@ -64,23 +73,24 @@ void PixelRegion::Combine(const PixelRegion& first, const PixelRegion& second, i
     for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
         std::vector<RECT> band;
         for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-            const bool in = Apply(mode, Inside(first.m_rects, xs[i], ys[j]),
-                                  Inside(second.m_rects, xs[i], ys[j]));
-            if (!in) continue;
-            if (!band.empty() && band.back().right == xs[i]) band.back().right = xs[i + 1];
-            else band.push_back(RECT{xs[i], ys[j], xs[i + 1], ys[j + 1]});
+            const bool in = Apply(mode, Inside(first.m_rects, xs[i], ys[j]), Inside(second.m_rects, xs[i], ys[j]));
+            if (!in)
+                continue;
+            if (!band.empty() && band.back().right == xs[i])
+                band.back().right = xs[i + 1];
+            else
+                band.push_back(RECT{xs[i], ys[j], xs[i + 1], ys[j + 1]});
         }
         // A band with the same runs as the one just above it extends that one.
-        const bool same = !band.empty() && band.size() == previousBand.size() &&
-                          previousBand.front().bottom == ys[j] &&
-                          std::equal(band.begin(), band.end(), previousBand.begin(),
-                                     [](const RECT& a, const RECT& b) {
-                                         return a.left == b.left && a.right == b.right;
-                                     });
+        const bool same = !band.empty() && band.size() == previousBand.size() && previousBand.front().bottom == ys[j] &&
+                          std::equal(band.begin(), band.end(), previousBand.begin(), [](const RECT& a, const RECT& b) {
+                              return a.left == b.left && a.right == b.right;
+                          });
         if (same) {
             for (std::size_t k = result.size() - band.size(); k < result.size(); ++k)
                 result[k].bottom = ys[j + 1];
-            for (RECT& r : previousBand) r.bottom = ys[j + 1];
+            for (RECT& r : previousBand)
+                r.bottom = ys[j + 1];
         } else if (!band.empty()) {
             result.insert(result.end(), band.begin(), band.end());
             previousBand = band;
@@ -111,7 +121,8 @@ void PixelRegion::Offset(int dx, int dy) {
 }
 
 RECT PixelRegion::Box() const {
-    if (m_rects.empty()) return RECT{0, 0, 0, 0};
+    if (m_rects.empty())
+        return RECT{0, 0, 0, 0};
     RECT box = m_rects.front();
     for (const RECT& r : m_rects) {
         box.left = std::min(box.left, r.left);
@@ -123,11 +134,14 @@ RECT PixelRegion::Box() const {
 }
 
 int PixelRegion::Type() const {
-    if (m_rects.empty()) return NULLREGION;
+    if (m_rects.empty())
+        return NULLREGION;
     return m_rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-bool PixelRegion::Contains(int x, int y) const { return Inside(m_rects, x, y); }
+bool PixelRegion::Contains(int x, int y) const {
+    return Inside(m_rects, x, y);
+}
 
 bool PixelRegion::Intersects(const RECT& rect) const {
     for (const RECT& r : m_rects)
@@ -140,8 +154,7 @@ bool PixelRegion::Intersects(const RECT& rect) const {
 bool PixelRegion::Equals(const PixelRegion& other) const {
     return std::equal(m_rects.begin(), m_rects.end(), other.m_rects.begin(), other.m_rects.end(),
                       [](const RECT& a, const RECT& b) {
-                          return a.left == b.left && a.top == b.top && a.right == b.right &&
-                                 a.bottom == b.bottom;
+                          return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
                       });
 }
 

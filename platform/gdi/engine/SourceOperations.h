@@ -50,15 +50,33 @@ struct CopyUnlessKey {
 template <class Run>
 void WithOperation(std::uint8_t rop, Run&& run) {
     switch (rop) {
-        case RopIndex(SRCCOPY): run(Copy{}); break;
-        case RopIndex(SRCAND): run(And{}); break;
-        case RopIndex(SRCPAINT): run(Paint{}); break;
-        case RopIndex(MERGEPAINT): run(MergePaint{}); break;
-        case RopIndex(SRCINVERT): run(Invert{}); break;
-        case RopIndex(SRCERASE): run(Erase{}); break;
-        case RopIndex(NOTSRCCOPY): run(NotCopy{}); break;
-        case RopIndex(NOTSRCERASE): run(NotErase{}); break;
-        default: run(TruthTable{rop}); break;
+        case RopIndex(SRCCOPY):
+            run(Copy{});
+            break;
+        case RopIndex(SRCAND):
+            run(And{});
+            break;
+        case RopIndex(SRCPAINT):
+            run(Paint{});
+            break;
+        case RopIndex(MERGEPAINT):
+            run(MergePaint{});
+            break;
+        case RopIndex(SRCINVERT):
+            run(Invert{});
+            break;
+        case RopIndex(SRCERASE):
+            run(Erase{});
+            break;
+        case RopIndex(NOTSRCCOPY):
+            run(NotCopy{});
+            break;
+        case RopIndex(NOTSRCERASE):
+            run(NotErase{});
+            break;
+        default:
+            run(TruthTable{rop});
+            break;
     }
 }
 

@@ -15,13 +15,15 @@ const std::u32string kEllipsis = U"...";
 }  // namespace
 
 TextLayout::Marked TextLayout::StripPrefixes(const std::u32string& text, bool prefixes) {
-    if (!prefixes) return Marked{text, std::vector<bool>(text.size(), false)};
+    if (!prefixes)
+        return Marked{text, std::vector<bool>(text.size(), false)};
     Marked result;
     result.text.reserve(text.size());
     result.underlined.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (prefixes && text[i] == U'&') {
-            if (i + 1 >= text.size()) break;  // a lone prefix at the end draws nothing
+            if (i + 1 >= text.size())
+                break;  // a lone prefix at the end draws nothing
             ++i;
             result.text.push_back(text[i]);
             result.underlined.push_back(text[i] != U'&');
@@ -42,8 +44,10 @@ std::vector<TextLayout::Marked> TextLayout::SplitLines(Marked text, bool singleL
     for (std::size_t i = 0; i < text.text.size(); ++i) {
         const char32_t c = text.text[i];
         if (c == U'\r' || c == U'\n') {
-            if (singleLine) continue;
-            if (c == U'\r' && i + 1 < text.text.size() && text.text[i + 1] == U'\n') ++i;
+            if (singleLine)
+                continue;
+            if (c == U'\r' && i + 1 < text.text.size() && text.text[i + 1] == U'\n')
+                ++i;
             lines.emplace_back();
             continue;
         }
@@ -107,7 +111,8 @@ void TextLayout::BreakWords(const Marked& line, GdiFont& font, int width, std::v
                 ++i;
                 continue;
             }
-            if (x + advance > width) break;
+            if (x + advance > width)
+                break;
             x += advance;
             ++i;
         }
@@ -116,11 +121,14 @@ void TextLayout::BreakWords(const Marked& line, GdiFont& font, int width, std::v
             break;
         }
         std::size_t end;
-        if (lastBreak != std::string::npos && lastBreak > start) end = lastBreak;
-        else end = std::max(i, start + 1);  // a word wider than the line breaks between characters
+        if (lastBreak != std::string::npos && lastBreak > start)
+            end = lastBreak;
+        else
+            end = std::max(i, start + 1);  // a word wider than the line breaks between characters
         emit(start, end);
         start = end;
-        while (start < size && line.text[start] == U' ') ++start;
+        while (start < size && line.text[start] == U' ')
+            ++start;
     }
 }
 
@@ -128,20 +136,25 @@ TextLayout::Line TextLayout::Measured(Marked&& marked, GdiFont& font) {
     Line line;
     line.text = std::move(marked.text);
     for (std::size_t i = 0; i < marked.underlined.size(); ++i)
-        if (marked.underlined[i]) line.underline.push_back(i);
-    for (char32_t c : line.text) line.width += font.Advance(c);
+        if (marked.underlined[i])
+            line.underline.push_back(i);
+    for (char32_t c : line.text)
+        line.width += font.Advance(c);
     return line;
 }
 
 void TextLayout::AddEllipsis(Line& line, GdiFont& font, int width) {
-    if (line.width <= width) return;
+    if (line.width <= width)
+        return;
     int ellipsisWidth = 0;
-    for (char32_t c : kEllipsis) ellipsisWidth += font.Advance(c);
+    for (char32_t c : kEllipsis)
+        ellipsisWidth += font.Advance(c);
     while (!line.text.empty() && line.width + ellipsisWidth > width) {
         line.width -= font.Advance(line.text.back());
         line.text.pop_back();
     }
-    while (!line.underline.empty() && line.underline.back() >= line.text.size()) line.underline.pop_back();
+    while (!line.underline.empty() && line.underline.back() >= line.text.size())
+        line.underline.pop_back();
     line.text += kEllipsis;
     line.width += ellipsisWidth;
 }
@@ -151,13 +164,17 @@ std::vector<TextLayout::Line> TextLayout::Format(GdiFont& font, const std::u32st
         SplitLines(StripPrefixes(text, (format & DT_NOPREFIX) == 0), (format & DT_SINGLELINE) != 0);
     std::vector<Line> result;
     for (Marked& line : lines) {
-        if (format & DT_EXPANDTABS) ExpandTabs(line, font);
+        if (format & DT_EXPANDTABS)
+            ExpandTabs(line, font);
         std::vector<Marked> pieces;
-        if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && width > 0) BreakWords(line, font, width, pieces);
-        else pieces.push_back(std::move(line));
+        if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && width > 0)
+            BreakWords(line, font, width, pieces);
+        else
+            pieces.push_back(std::move(line));
         for (Marked& piece : pieces) {
             result.push_back(Measured(std::move(piece), font));
-            if (format & DT_END_ELLIPSIS) AddEllipsis(result.back(), font, width);
+            if (format & DT_END_ELLIPSIS)
+                AddEllipsis(result.back(), font, width);
         }
     }
     return result;

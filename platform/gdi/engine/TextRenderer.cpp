@@ -14,7 +14,9 @@ RECT Cut(const RECT& a, const RECT& b) {
                 std::min(a.bottom, b.bottom)};
 }
 
-bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool Empty(const RECT& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
 std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) {
     std::uint32_t result = 0;
@@ -38,12 +40,14 @@ void BlendInPlace(PixelBuffer& target, POINT offset, const GdiFont::Glyph& glyph
         bool changed = false;
         for (int i = 0; i < n; ++i) {
             const unsigned c = coverage[i];
-            if (c == 0) continue;
+            if (c == 0)
+                continue;
             pixels[i] = c == 255 ? color : Blend(pixels[i], color, c);
             changed = true;
         }
         if (changed)
-            for (int i = 0; i < n; ++i) pixels[i] &= 0xFFFFFF;
+            for (int i = 0; i < n; ++i)
+                pixels[i] &= 0xFFFFFF;
     }
 }
 
@@ -51,7 +55,8 @@ void DrawGlyph(DeviceContext& dc, const GdiFont::Glyph& glyph, int left, int top
                const RECT& area) {
     const RECT box{left, top, left + glyph.width, top + glyph.height};
     const RECT cut = Cut(box, area);
-    if (Empty(cut)) return;
+    if (Empty(cut))
+        return;
     PixelBuffer* target = dc.Target();
     const POINT offset = dc.TargetOffset();
     const int n = cut.right - cut.left;
@@ -67,11 +72,13 @@ void DrawGlyph(DeviceContext& dc, const GdiFont::Glyph& glyph, int left, int top
         bool changed = false;
         for (int i = 0; i < n; ++i) {
             const unsigned c = coverage[cut.left - left + i];
-            if (c == 0) continue;
+            if (c == 0)
+                continue;
             row[static_cast<std::size_t>(i)] = c == 255 ? color : Blend(row[static_cast<std::size_t>(i)], color, c);
             changed = true;
         }
-        if (changed) target->WriteRow(cut.left + offset.x, y + offset.y, n, row.data());
+        if (changed)
+            target->WriteRow(cut.left + offset.x, y + offset.y, n, row.data());
     }
 }
 
@@ -79,10 +86,12 @@ void DrawGlyph(DeviceContext& dc, const GdiFont::Glyph& glyph, int left, int top
 
 std::u32string TextRenderer::Decode(const WCHAR* text, int count) {
     std::u32string result;
-    if (text == nullptr) return result;
+    if (text == nullptr)
+        return result;
     std::size_t length = 0;
     if (count < 0) {
-        while (text[length] != 0) ++length;
+        while (text[length] != 0)
+            ++length;
     } else {
         length = static_cast<std::size_t>(count);
     }
@@ -101,14 +110,16 @@ std::u32string TextRenderer::Decode(const WCHAR* text, int count) {
 
 int TextRenderer::Width(GdiFont& font, const std::u32string& text) {
     int width = 0;
-    for (char32_t c : text) width += font.Advance(c);
+    for (char32_t c : text)
+        width += font.Advance(c);
     return width;
 }
 
 void TextRenderer::Fill(DeviceContext& dc, const RECT& rect, std::uint32_t color, const RECT* limit) {
     const RECT area = limit ? Cut(rect, *limit) : rect;
     std::vector<Blitter::Span> spans;
-    for (int y = area.top; y < area.bottom; ++y) spans.push_back(Blitter::Span{y, static_cast<int>(area.left), static_cast<int>(area.right)});
+    for (int y = area.top; y < area.bottom; ++y)
+        spans.push_back(Blitter::Span{y, static_cast<int>(area.left), static_cast<int>(area.right)});
     Blitter::PaintSpans(dc, spans.data(), spans.size(), &color, RopIndex(PATCOPY));
 }
 
@@ -125,18 +136,21 @@ void TextRenderer::Draw(DeviceContext& dc, GdiFont& font, int x, int baseline, c
         const int advance = advances ? advances[i] : glyph.advance;
         for (const RECT& clip : dc.ClipRects()) {
             const RECT area = limit ? Cut(clip, *limit) : clip;
-            if (!Empty(area)) DrawGlyph(dc, glyph, penX + glyph.left, baseline - glyph.top, color, area);
+            if (!Empty(area))
+                DrawGlyph(dc, glyph, penX + glyph.left, baseline - glyph.top, color, area);
         }
         if (std::find(underline.begin(), underline.end(), i) != underline.end())
             lines.push_back(RECT{penX, underlineTop, penX + advance, underlineTop + thickness});
         penX += advance;
     }
-    if (metrics.tmUnderlined) lines.push_back(RECT{x, underlineTop, penX, underlineTop + thickness});
+    if (metrics.tmUnderlined)
+        lines.push_back(RECT{x, underlineTop, penX, underlineTop + thickness});
     if (metrics.tmStruckOut) {
         const int strikeTop = baseline - metrics.tmAscent / 3;
         lines.push_back(RECT{x, strikeTop, penX, strikeTop + thickness});
     }
-    for (const RECT& line : lines) Fill(dc, line, color, limit);
+    for (const RECT& line : lines)
+        Fill(dc, line, color, limit);
 }
 
 }  // namespace wce

@@ -21,7 +21,8 @@ constexpr png_uint_32 kMaximumSide = 0x8000;  // the largest bitmap side we make
 // Writes 8-bit RGB rows; pixelAt(x, y) gives 0x00RRGGBB.
 template <class PixelAt>
 BOOL WriteRgb(const std::filesystem::path& path, int width, int height, PixelAt pixelAt) {
-    if (width <= 0 || height <= 0) return FALSE;
+    if (width <= 0 || height <= 0)
+        return FALSE;
     std::vector<png_byte> rgb(static_cast<std::size_t>(width) * height * kRgbBytes);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -85,7 +86,8 @@ bool Decode(png_image& image, std::vector<std::uint32_t>& pixels) {
 HBITMAP BitmapOf(int width, int height, const std::vector<std::uint32_t>& pixels) {
     GdiLockGuard guard(GdiLock());
     auto bitmap = std::make_unique<GdiBitmap>(false);
-    if (!bitmap->Pixels().Allocate(width, height, PixelBuffer::Format::Rgb32, true, 2)) return nullptr;
+    if (!bitmap->Pixels().Allocate(width, height, PixelBuffer::Format::Rgb32, true, 2))
+        return nullptr;
     for (int y = 0; y < height; ++y)
         bitmap->Pixels().WriteRow(0, y, width, pixels.data() + static_cast<std::size_t>(y) * width);
     return AddHandle<HBITMAP>(std::move(bitmap));
@@ -96,21 +98,23 @@ HBITMAP BitmapOf(int width, int height, const std::vector<std::uint32_t>& pixels
 BOOL SaveBitmapAsPng(HBITMAP bitmap, const std::filesystem::path& path) {
     GdiLockGuard guard(GdiLock());
     const GdiBitmap* found = FindHandle<GdiBitmap>(bitmap);
-    if (found == nullptr) return FALSE;
+    if (found == nullptr)
+        return FALSE;
     return WriteBuffer(found->Pixels(), path);
 }
 
 BOOL SaveBitmapAsPng(HDC handle, const std::filesystem::path& path) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr) return FALSE;
-    if (dc->IsMemory()) return WriteBuffer(dc->State().bitmap->Pixels(), path);
+    if (dc == nullptr)
+        return FALSE;
+    if (dc->IsMemory())
+        return WriteBuffer(dc->State().bitmap->Pixels(), path);
     const RECT box = dc->VisibleBox();
     const POINT offset = dc->TargetOffset();
     const PixelBuffer& pixels = *dc->Target();
-    return WriteRgb(path, box.right - box.left, box.bottom - box.top, [&](int x, int y) {
-        return pixels.ReadPixel(box.left + x + offset.x, box.top + y + offset.y);
-    });
+    return WriteRgb(path, box.right - box.left, box.bottom - box.top,
+                    [&](int x, int y) { return pixels.ReadPixel(box.left + x + offset.x, box.top + y + offset.y); });
 }
 
 BOOL SaveSurfaceAsPng(const Surface& surface, const std::filesystem::path& path) {
@@ -120,14 +124,17 @@ BOOL SaveSurfaceAsPng(const Surface& surface, const std::filesystem::path& path)
 }
 
 HBITMAP CreateBitmapFromPng(const void* data, std::size_t size) {
-    if (data == nullptr || size == 0) return nullptr;
+    if (data == nullptr || size == 0)
+        return nullptr;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size)) return nullptr;
+    if (!png_image_begin_read_from_memory(&image, data, size))
+        return nullptr;
     const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
     std::vector<std::uint32_t> pixels;
-    if (!Decode(image, pixels)) return nullptr;
+    if (!Decode(image, pixels))
+        return nullptr;
     return BitmapOf(width, height, pixels);
 }
 
@@ -135,10 +142,12 @@ HBITMAP LoadPngAsBitmap(const std::filesystem::path& path) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.string().c_str())) return nullptr;
+    if (!png_image_begin_read_from_file(&image, path.string().c_str()))
+        return nullptr;
     const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
     std::vector<std::uint32_t> pixels;
-    if (!Decode(image, pixels)) return nullptr;
+    if (!Decode(image, pixels))
+        return nullptr;
     return BitmapOf(width, height, pixels);
 }
 
@@ -146,10 +155,12 @@ BOOL ReadPngIntoSurface(const std::filesystem::path& path, Surface& surface) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.string().c_str())) return FALSE;
+    if (!png_image_begin_read_from_file(&image, path.string().c_str()))
+        return FALSE;
     const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
     std::vector<std::uint32_t> pixels;
-    if (!Decode(image, pixels)) return FALSE;
+    if (!Decode(image, pixels))
+        return FALSE;
     GdiLockGuard guard(GdiLock());
     surface.Resize(width, height);
     for (int y = 0; y < height; ++y)

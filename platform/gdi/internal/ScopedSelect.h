@@ -9,7 +9,8 @@ class ScopedSelect {
 public:
     ScopedSelect(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(SelectObject(dc, object)) {}
     ~ScopedSelect() {
-        if (m_previous != nullptr) SelectObject(m_dc, m_previous);
+        if (m_previous != nullptr)
+            SelectObject(m_dc, m_previous);
     }
     ScopedSelect(const ScopedSelect&) = delete;
     ScopedSelect& operator=(const ScopedSelect&) = delete;

@@ -10,10 +10,13 @@
 namespace wce {
 
 Surface::Surface(int width, int height)
-    : m_width(std::max(0, width)), m_height(std::max(0, height)),
+    : m_width(std::max(0, width)),
+      m_height(std::max(0, height)),
       m_pixels(static_cast<std::size_t>(m_width) * m_height, 0) {}
 
-void Surface::Fill(std::uint32_t pixel) { std::fill(m_pixels.begin(), m_pixels.end(), pixel & 0xFFFFFF); }
+void Surface::Fill(std::uint32_t pixel) {
+    std::fill(m_pixels.begin(), m_pixels.end(), pixel & 0xFFFFFF);
+}
 
 void Surface::Resize(int width, int height) {
     width = std::max(0, width);
@@ -29,20 +32,24 @@ void Surface::Resize(int width, int height) {
 
 HDC CreateDCForSurface(Surface* surface, POINT origin, HRGN visible) {
     GdiLockGuard guard(GdiLock());
-    if (surface == nullptr) return nullptr;
+    if (surface == nullptr)
+        return nullptr;
     const GdiRegion* found = FindHandle<GdiRegion>(visible);
     const PixelRegion* region = found != nullptr ? &found->Region() : nullptr;
-    if (visible != nullptr && region == nullptr) return nullptr;
+    if (visible != nullptr && region == nullptr)
+        return nullptr;
     return AddHandle<HDC>(std::make_unique<DeviceContext>(surface, origin, region));
 }
 
 BOOL SetDCVisibleRegion(HDC handle, POINT origin, HRGN visible) {
     GdiLockGuard guard(GdiLock());
     DeviceContext* dc = FindHandle<DeviceContext>(handle);
-    if (dc == nullptr || dc->IsMemory()) return FALSE;
+    if (dc == nullptr || dc->IsMemory())
+        return FALSE;
     const GdiRegion* found = FindHandle<GdiRegion>(visible);
     const PixelRegion* region = found != nullptr ? &found->Region() : nullptr;
-    if (visible != nullptr && region == nullptr) return FALSE;
+    if (visible != nullptr && region == nullptr)
+        return FALSE;
     dc->SetVisible(origin, region);
     return TRUE;
 }

@@ -18,9 +18,7 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     std::uint32_t* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
-    const std::uint32_t* Row(int y) const {
-        return m_pixels.data() + static_cast<std::size_t>(y) * m_width;
-    }
+    const std::uint32_t* Row(int y) const { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
     std::uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
     void Fill(std::uint32_t pixel);
     // Keeps what fits of the old pixels; new ones are black.
