@@ -52,6 +52,14 @@ std::set<wce::DWORD> AsSet(const std::vector<wce::DWORD>& values) {
 
 class CutFilesTest : public KanjiFilesTest {
 protected:
+    // A lookup in reading.bin or meaning.bin.
+    struct Query {
+        const char* index;
+        std::string text;
+        wce::BYTE flags;
+    };
+    static constexpr wce::BYTE meaningFlags = KDS_EXACT | KDS_FOLD_CASE | KDS_WORD_END;
+
     // Replaces a data file by its first length bytes, the way an installer replaces a file.
     void Cut(const char* name, const Bytes& whole, std::size_t length) const {
         const std::filesystem::path path = m_device.DataFolder() / name;
@@ -218,12 +226,6 @@ TEST_F(CutFilesTest, KanjiInfoReadsOnlyWhatACutDataFileHolds) {
 }
 
 TEST_F(CutFilesTest, SearchesOverACutIndexFindOnlyWhatTheWholeIndexFinds) {
-    struct Query {
-        const char* index;
-        std::string text;
-        wce::BYTE flags;
-    };
-    const wce::BYTE meaningFlags = KDS_EXACT | KDS_FOLD_CASE | KDS_WORD_END;
     const Query queries[] = {
         {"reading.bin", Euc("あ"), KDS_EXACT},       {"reading.bin", Euc("あ"), 0},
         {"reading.bin", Euc("あ・げる"), KDS_EXACT}, {"reading.bin", Euc("じょう あ"), KDS_EXACT},
@@ -265,12 +267,6 @@ TEST_F(CutFilesTest, SearchesOverACutIndexFindOnlyWhatTheWholeIndexFinds) {
 // where the whole string only begins with the word: what is found must be found by the same
 // search without the exact flag over the whole file.
 TEST_F(CutFilesTest, SearchesOverACutDataFileFindOnlyWhatTheWholeFileHolds) {
-    struct Query {
-        const char* index;
-        std::string text;
-        wce::BYTE flags;
-    };
-    const wce::BYTE meaningFlags = KDS_EXACT | KDS_FOLD_CASE | KDS_WORD_END;
     const Query queries[] = {
         {"reading.bin", Euc("あ"), KDS_EXACT},        {"reading.bin", Euc("あ・げる"), KDS_EXACT},
         {"reading.bin", Euc("じょう あ"), KDS_EXACT}, {"reading.bin", Euc("こう"), 0},

@@ -128,15 +128,6 @@ std::string TinyBdf(const std::vector<TinyGlyph>& glyphs) {
 
 const char* const kOutlineFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
-int InkPixels(const std::vector<wce::BYTE>& glyph) {
-    int ink = 0;
-    for (wce::BYTE byte : glyph) {
-        for (int bit = 0; bit < 8; ++bit)
-            ink += (byte & (0x80 >> bit)) == 0;
-    }
-    return ink;
-}
-
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -70,15 +70,6 @@ const InstalledFont kInstalledFonts[] = {
     {"jiskan24.pcf.gz", u"\\Program Files\\Nerika\\newknj24.hbf", 24},
 };
 
-int InkPixels(const std::vector<wce::BYTE>& glyph) {
-    int ink = 0;
-    for (wce::BYTE byte : glyph) {
-        for (int bit = 0; bit < 8; ++bit)
-            ink += (byte & (0x80 >> bit)) == 0;
-    }
-    return ink;
-}
-
 // Every glyph of the installed font equals the source font's, stand-ins included, and every
 // JIS X 0208 kanji has one: the two the source lacks drawn from the fill font.
 TEST_F(RealFontTest, InstalledFontsHoldTheGlyphsOfTheirSources) {

@@ -137,3 +137,12 @@ const wce::WCHAR* WriteDrawingFont(const TemporaryDevice& device) {
     device.Write("Fonts/draw.bin", bitmaps);
     return u"\\Fonts\\draw.hbf";
 }
+
+int InkPixels(const std::vector<wce::BYTE>& glyph) {
+    int ink = 0;
+    for (wce::BYTE byte : glyph) {
+        for (int bit = 0; bit < 8; ++bit)
+            ink += (byte & (0x80 >> bit)) == 0;
+    }
+    return ink;
+}

@@ -43,6 +43,8 @@ std::vector<std::string> DefaultHBFHeader();
 std::string JoinLines(const std::vector<std::string>& lines, const char* lineEnd = "\n");
 // count glyphs of glyphSize bytes; byte j of glyph i is (i * 7 + j * 13 + 1) & 0xFF.
 std::string GlyphBytes(int count, int glyphSize);
+// Ink pixels of a glyph as the HBF bitmap file holds it (a 0 bit is ink).
+int InkPixels(const std::vector<wce::BYTE>& glyph);
 std::uint8_t GlyphByte(int glyph, int byte);
 
 // 16 x 16 glyph rows (1 = ink, as a bitmap file stores them) drawn from a picture of 16 strings
