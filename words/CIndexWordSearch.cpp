@@ -48,8 +48,7 @@ bool CIndexWordSearch::CompareWithEntry(DWORD entryNumber, const BYTE* target, D
         return false;
     }
     // A key near the end of the text has fewer bytes: its text ends there, which sorts it first.
-    FoldKeyText(reinterpret_cast<char*>(key), read, kIndexOrderFolding);
-    *order = CompareWordWithKey(target, length, key, read);
+    *order = CompareWordWithFoldedKey(target, length, key, read, kIndexOrderFolding);
     return true;
 }
 
@@ -99,16 +98,33 @@ bool CIndexWordSearch::FindRun(IndexRun* run) {
     if (m_wordLength == 0 || m_wordLength > kMaxKeyCompare) {
         return false;
     }
-    DWORD first = 0;
-    if (!Seek(0, m_entryCount, m_sortWord, m_compareLength, Bound::Lower, false, &first) || first == m_entryCount) {
-        return false;
+    // The first key not below the word, halving the whole index. The entry found is the last
+    // one probed that was not below, so its comparison tells whether the word begins it; probes
+    // of keys after the word tell where the run ends at the latest.
+    DWORD lo = 0;
+    DWORD hi = m_entryCount;
+    DWORD past = m_entryCount;
+    bool begins = false;
+    while (lo < hi) {
+        const DWORD mid = lo + (hi - lo) / 2;
+        int order = 0;
+        if (!CompareWithEntry(mid, m_sortWord, m_compareLength, &order)) {
+            return false;
+        }
+        if (order > 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+            begins = order == 0;
+            past = order < 0 ? mid : past;
+        }
     }
-    int order = 0;
-    if (!CompareWithEntry(first, m_sortWord, m_compareLength, &order) || order != 0) {
-        return false;
+    if (!begins) {
+        return false;  // no key begins with the word (or every key is below it)
     }
+    const DWORD first = lo;
     DWORD end = 0;
-    if (!Seek(first + 1, m_entryCount, m_sortWord, m_compareLength, Bound::Upper, true, &end)) {
+    if (!Seek(first + 1, past, m_sortWord, m_compareLength, Bound::Upper, true, &end)) {
         return false;
     }
     *run = IndexRun{first, end};
@@ -202,8 +218,7 @@ bool CIndexWordSearch::IsHit(DWORD entry) {
         return false;
     }
     const DWORD compared = read < m_compareLength ? read : m_compareLength;
-    FoldKeyText(reinterpret_cast<char*>(key), compared, m_flags);
-    if (CompareWordWithKey(m_word, m_wordLength, key, compared) != 0) {
+    if (CompareWordWithFoldedKey(m_word, m_wordLength, key, compared, m_flags) != 0) {
         return false;
     }
     // With SF_EXACT a delimiter follows, or nothing: the text ends after the word.
