@@ -122,9 +122,11 @@ bool CIndexWordSearch::FindRun(IndexRun* run) {
     if (!begins) {
         return false;  // no key begins with the word (or every key is below it)
     }
+    // The probes above first leave the run's end close to past, mostly: halving what is left
+    // takes fewer probes than looking from first in doubling steps.
     const DWORD first = lo;
     DWORD end = 0;
-    if (!Seek(first + 1, past, m_sortWord, m_compareLength, Bound::Upper, true, &end)) {
+    if (!Seek(first + 1, past, m_sortWord, m_compareLength, Bound::Upper, false, &end)) {
         return false;
     }
     *run = IndexRun{first, end};

@@ -13,6 +13,8 @@ using namespace wordfile;
 namespace {
 
 constexpr int kPriorities = 256;
+// Runs up to this long are ordered without the counting sort's table of all priorities.
+constexpr DWORD kInsertionSortLimit = 32;
 // Blocks of text, for telling quickly that a key lies far from every line looked for.
 constexpr int kTextBlockBits = 8;
 constexpr DWORD kMaxKeyFileOffset = kKeyPositionMask + kTextStart;
@@ -49,6 +51,18 @@ bool ByLineStart(const RankedLine& a, const RankedLine& b) {
 }  // namespace
 
 void OrderByPriority(const DWORD* entries, DWORD count, DWORD* order) {
+    if (count <= kInsertionSortLimit) {
+        // An insertion sort moving only past lower priorities: as stable as the counting sort.
+        for (DWORD i = 0; i < count; ++i) {
+            const BYTE priority = IndexEntryPriority(entries[i]);
+            DWORD at = i;
+            for (; at > 0 && IndexEntryPriority(entries[order[at - 1]]) < priority; --at) {
+                order[at] = order[at - 1];
+            }
+            order[at] = i;
+        }
+        return;
+    }
     // A counting sort on 255 - priority: stable, and linear in a run of thousands of entries.
     DWORD next[kPriorities] = {};
     for (DWORD i = 0; i < count; ++i) {
