@@ -24,6 +24,27 @@ BYTE NextDelimiterAbove(BYTE byte) {
     return next;
 }
 
+// Whether a key text that the index's folding makes begin with the word does so with the
+// search's folding too: the word is as the index folds it, and it holds no byte that a folding
+// the flags lack would make from another one (a small letter, the katakana row's first byte).
+bool FoldingsAgreeOn(const BYTE* word, const BYTE* sortWord, DWORD length, BYTE flags) {
+    bool secondByte = false;
+    for (DWORD i = 0; i < length; ++i) {
+        const bool firstByte = !secondByte;
+        FoldNextByte(word[i], secondByte, 0);  // only follows which bytes are first bytes
+        if (word[i] != sortWord[i]) {
+            return false;
+        }
+        if (firstByte && (flags & SF_FOLD_CASE) == 0 && word[i] >= 'a' && word[i] <= 'z') {
+            return false;
+        }
+        if (firstByte && (flags & SF_FOLD_KANA) == 0 && word[i] == kKatakanaRow) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 CIndexWordSearch::CIndexWordSearch(HANDLE index, HANDLE text, DWORD entryCount, BYTE flags, const char* word,
@@ -38,6 +59,8 @@ CIndexWordSearch::CIndexWordSearch(HANDLE index, HANDLE text, DWORD entryCount, 
       m_sortWord{} {
     std::memcpy(m_sortWord, word, m_compareLength);
     FoldKeyText(reinterpret_cast<char*>(m_sortWord), m_compareLength, kIndexOrderFolding);
+    m_candidatesAreHits = wordLength <= kMaxKeyCompare &&
+                          FoldingsAgreeOn(m_word, m_sortWord, m_compareLength, flags);
 }
 
 bool CIndexWordSearch::CompareWithEntry(DWORD entryNumber, const BYTE* target, DWORD length, int* order) {
@@ -208,6 +231,13 @@ DWORD CIndexWordSearch::CollectCandidates(const IndexRun& run, DWORD* entries) {
     DWORD count = 0;
     AppendEntries(run.first, run.end, entries, &count);
     return count;
+}
+
+bool CIndexWordSearch::IsCandidateHit(DWORD candidate) {
+    if (m_candidatesAreHits) {
+        return (m_flags & SF_START_ONLY) == 0 || IndexEntryIsStart(candidate);
+    }
+    return IsHit(candidate);
 }
 
 bool CIndexWordSearch::IsHit(DWORD entry) {

@@ -86,7 +86,7 @@ int KeepBestLines(CIndexWordSearch& word, HANDLE text, const DWORD* entries, con
     for (DWORD i = 0; i < count && kept < capacity; ++i) {
         const DWORD entry = entries[order[i]];
         DWORD lineStart = 0;
-        if (!word.IsHit(entry) || !LineStartOf(text, entry, &lineStart)) {
+        if (!word.IsCandidateHit(entry) || !LineStartOf(text, entry, &lineStart)) {
             continue;
         }
         // The first hit of a line comes with its highest priority.
@@ -103,7 +103,7 @@ DWORD CollectRankedLines(CIndexWordSearch& word, HANDLE text, const DWORD* entri
     for (DWORD i = from; i < to; ++i) {
         const DWORD entry = entries[order[i]];
         DWORD lineStart = 0;
-        if (word.IsHit(entry) && LineStartOf(text, entry, &lineStart)) {
+        if (word.IsCandidateHit(entry) && LineStartOf(text, entry, &lineStart)) {
             lines[found++] = RankedLine{lineStart, i, IndexEntryPriority(entry), false};
         }
     }
@@ -167,7 +167,7 @@ DWORD KeepLinesMatchedBy(CIndexWordSearch& other, HANDLE text, const DWORD* cand
             continue;
         }
         RankedLine& line = after[-1];
-        if (line.matched || keyOffset - line.lineStart > kLineStartLookBack || !other.IsHit(candidates[i])) {
+        if (line.matched || keyOffset - line.lineStart > kLineStartLookBack || !other.IsCandidateHit(candidates[i])) {
             continue;
         }
         DWORD lineStart = 0;

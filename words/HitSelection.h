@@ -54,6 +54,7 @@ private:
 // priority, highest first, in index order among equal priorities.
 void OrderByPriority(const wce::DWORD* entries, wce::DWORD count, wce::DWORD* order);
 
+// The entries (and the other word's candidates) are those CollectCandidates gave for the word.
 // Walks the entries in that order and keeps the hits of the word on distinct lines, up to
 // capacity; returns their number. lineRoom needs room for capacity line starts.
 int KeepBestLines(CIndexWordSearch& word, wce::HANDLE text, const wce::DWORD* entries, const wce::DWORD* order,
