@@ -59,8 +59,7 @@ CIndexWordSearch::CIndexWordSearch(HANDLE index, HANDLE text, DWORD entryCount, 
       m_sortWord{} {
     std::memcpy(m_sortWord, word, m_compareLength);
     FoldKeyText(reinterpret_cast<char*>(m_sortWord), m_compareLength, kIndexOrderFolding);
-    m_candidatesAreHits = wordLength <= kMaxKeyCompare &&
-                          FoldingsAgreeOn(m_word, m_sortWord, m_compareLength, flags);
+    m_candidatesAreHits = wordLength <= kMaxKeyCompare && FoldingsAgreeOn(m_word, m_sortWord, m_compareLength, flags);
 }
 
 bool CIndexWordSearch::CompareWithEntry(DWORD entryNumber, const BYTE* target, DWORD length, int* order) {

@@ -36,7 +36,8 @@ template <class T, std::size_t Inline>
 class ScratchArray {
 public:
     explicit ScratchArray(std::size_t count)
-        : m_heap(count > Inline ? AllocateArray<T>(count) : nullptr), m_data(count > Inline ? m_heap.get() : m_inline) {}
+        : m_heap(count > Inline ? AllocateArray<T>(count) : nullptr),
+          m_data(count > Inline ? m_heap.get() : m_inline) {}
     ScratchArray(const ScratchArray&) = delete;
     ScratchArray& operator=(const ScratchArray&) = delete;
 
