@@ -7,6 +7,7 @@
 #include "words/CIndexWordSearch.h"
 #include "words/HitSelection.h"
 #include "words/KeyText.h"
+#include "words/SearchRun.h"
 #include "words/WordDicFile.h"
 #include "words/WordDicReader.h"
 
@@ -17,6 +18,10 @@ namespace {
 constexpr BYTE kTermFoldings = SF_FOLD_CASE | SF_FOLD_KANA;
 // Hits of the first word of a several-word term looked at in one go, at least.
 constexpr DWORD kFirstBatch = 64;
+// Entries of a run, hits and words a search holds without allocating.
+constexpr std::size_t kInlineEntries = 512;
+constexpr std::size_t kInlineHits = static_cast<std::size_t>(kMaxSearchResults);
+constexpr std::size_t kInlineWords = 8;
 
 // A word of the term: its bytes up to the next space or the end.
 struct TermWord {
@@ -66,8 +71,8 @@ CIndexWordSearch WordSearch(const SearchFiles& files, const TermWord& word) {
 // The best capacity lines of a one-word term.
 bool KeepBestWordLines(CIndexWordSearch& word, const SearchFiles& files, const DWORD* entries, DWORD entryCount,
                        SearchHit* hits, int capacity, int* hitCount) {
-    std::unique_ptr<DWORD[]> order = AllocateArray<DWORD>(entryCount);
-    std::unique_ptr<DWORD[]> lineRoom = AllocateArray<DWORD>(static_cast<std::size_t>(capacity));
+    ScratchArray<DWORD, kInlineEntries> order(entryCount);
+    ScratchArray<DWORD, kInlineHits> lineRoom(static_cast<std::size_t>(capacity));
     if (!order || !lineRoom) {
         return false;
     }
@@ -125,8 +130,8 @@ bool KeepBestTermLines(CIndexWordSearch& first, const SearchFiles& files, const 
 bool FindTermHits(const char* term, const SearchFiles& files, SearchHit* hits, int capacity, int* hitCount) {
     *hitCount = 0;
     const std::size_t wordCount = CountWords(term);
-    std::unique_ptr<TermWord[]> words = AllocateArray<TermWord>(wordCount);
-    std::unique_ptr<IndexRun[]> runs = AllocateArray<IndexRun>(wordCount);
+    ScratchArray<TermWord, kInlineWords> words(wordCount);
+    ScratchArray<IndexRun, kInlineWords> runs(wordCount);
     if (!words || !runs) {
         return false;
     }
@@ -140,7 +145,7 @@ bool FindTermHits(const char* term, const SearchFiles& files, SearchHit* hits, i
     }
 
     CIndexWordSearch first = WordSearch(files, words[shortest]);
-    std::unique_ptr<DWORD[]> entries = AllocateArray<DWORD>(runs[shortest].Length());
+    ScratchArray<DWORD, kInlineEntries> entries(runs[shortest].Length());
     if (!entries) {
         return false;
     }
@@ -190,7 +195,7 @@ bool CEdictSearch::Search(char* term, WordResult* results, int* count, BYTE flag
     if (!GetIndexEntryCount(index.get(), &entryCount)) {
         return false;
     }
-    std::unique_ptr<SearchHit[]> hits = AllocateArray<SearchHit>(static_cast<std::size_t>(capacity));
+    ScratchArray<SearchHit, kInlineHits> hits(static_cast<std::size_t>(capacity));
     if (!hits) {
         return false;
     }

@@ -24,6 +24,27 @@ BYTE NextDelimiterAbove(BYTE byte) {
     return next;
 }
 
+// Whether a key text that the index's folding makes begin with the word does so with the
+// search's folding too: the word is as the index folds it, and it holds no byte that a folding
+// the flags lack would make from another one (a small letter, the katakana row's first byte).
+bool FoldingsAgreeOn(const BYTE* word, const BYTE* sortWord, DWORD length, BYTE flags) {
+    bool secondByte = false;
+    for (DWORD i = 0; i < length; ++i) {
+        const bool firstByte = !secondByte;
+        FoldNextByte(word[i], secondByte, 0);  // only follows which bytes are first bytes
+        if (word[i] != sortWord[i]) {
+            return false;
+        }
+        if (firstByte && (flags & SF_FOLD_CASE) == 0 && word[i] >= 'a' && word[i] <= 'z') {
+            return false;
+        }
+        if (firstByte && (flags & SF_FOLD_KANA) == 0 && word[i] == kKatakanaRow) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 CIndexWordSearch::CIndexWordSearch(HANDLE index, HANDLE text, DWORD entryCount, BYTE flags, const char* word,
@@ -38,6 +59,7 @@ CIndexWordSearch::CIndexWordSearch(HANDLE index, HANDLE text, DWORD entryCount, 
       m_sortWord{} {
     std::memcpy(m_sortWord, word, m_compareLength);
     FoldKeyText(reinterpret_cast<char*>(m_sortWord), m_compareLength, kIndexOrderFolding);
+    m_candidatesAreHits = wordLength <= kMaxKeyCompare && FoldingsAgreeOn(m_word, m_sortWord, m_compareLength, flags);
 }
 
 bool CIndexWordSearch::CompareWithEntry(DWORD entryNumber, const BYTE* target, DWORD length, int* order) {
@@ -48,8 +70,7 @@ bool CIndexWordSearch::CompareWithEntry(DWORD entryNumber, const BYTE* target, D
         return false;
     }
     // A key near the end of the text has fewer bytes: its text ends there, which sorts it first.
-    FoldKeyText(reinterpret_cast<char*>(key), read, kIndexOrderFolding);
-    *order = CompareWordWithKey(target, length, key, read);
+    *order = CompareWordWithFoldedKey(target, length, key, read, kIndexOrderFolding);
     return true;
 }
 
@@ -99,16 +120,35 @@ bool CIndexWordSearch::FindRun(IndexRun* run) {
     if (m_wordLength == 0 || m_wordLength > kMaxKeyCompare) {
         return false;
     }
-    DWORD first = 0;
-    if (!Seek(0, m_entryCount, m_sortWord, m_compareLength, Bound::Lower, false, &first) || first == m_entryCount) {
-        return false;
+    // The first key not below the word, halving the whole index. The entry found is the last
+    // one probed that was not below, so its comparison tells whether the word begins it; probes
+    // of keys after the word tell where the run ends at the latest.
+    DWORD lo = 0;
+    DWORD hi = m_entryCount;
+    DWORD past = m_entryCount;
+    bool begins = false;
+    while (lo < hi) {
+        const DWORD mid = lo + (hi - lo) / 2;
+        int order = 0;
+        if (!CompareWithEntry(mid, m_sortWord, m_compareLength, &order)) {
+            return false;
+        }
+        if (order > 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+            begins = order == 0;
+            past = order < 0 ? mid : past;
+        }
     }
-    int order = 0;
-    if (!CompareWithEntry(first, m_sortWord, m_compareLength, &order) || order != 0) {
-        return false;
+    if (!begins) {
+        return false;  // no key begins with the word (or every key is below it)
     }
+    // The probes above first leave the run's end close to past, mostly: halving what is left
+    // takes fewer probes than looking from first in doubling steps.
+    const DWORD first = lo;
     DWORD end = 0;
-    if (!Seek(first + 1, m_entryCount, m_sortWord, m_compareLength, Bound::Upper, true, &end)) {
+    if (!Seek(first + 1, past, m_sortWord, m_compareLength, Bound::Upper, false, &end)) {
         return false;
     }
     *run = IndexRun{first, end};
@@ -192,6 +232,13 @@ DWORD CIndexWordSearch::CollectCandidates(const IndexRun& run, DWORD* entries) {
     return count;
 }
 
+bool CIndexWordSearch::IsCandidateHit(DWORD candidate) {
+    if (m_candidatesAreHits) {
+        return (m_flags & SF_START_ONLY) == 0 || IndexEntryIsStart(candidate);
+    }
+    return IsHit(candidate);
+}
+
 bool CIndexWordSearch::IsHit(DWORD entry) {
     if ((m_flags & SF_START_ONLY) != 0 && !IndexEntryIsStart(entry)) {
         return false;
@@ -202,8 +249,7 @@ bool CIndexWordSearch::IsHit(DWORD entry) {
         return false;
     }
     const DWORD compared = read < m_compareLength ? read : m_compareLength;
-    FoldKeyText(reinterpret_cast<char*>(key), compared, m_flags);
-    if (CompareWordWithKey(m_word, m_wordLength, key, compared) != 0) {
+    if (CompareWordWithFoldedKey(m_word, m_wordLength, key, compared, m_flags) != 0) {
         return false;
     }
     // With SF_EXACT a delimiter follows, or nothing: the text ends after the word.

@@ -42,6 +42,10 @@ public:
 
     // Whether the index entry is a hit (one read of its key text).
     bool IsHit(wce::DWORD entry);
+    // IsHit of an entry that CollectCandidates gave. When the flags fold the word's bytes as the
+    // index does, every candidate is a hit (the run and the delimiter after it were compared with
+    // the index's folding) and no key text is read.
+    bool IsCandidateHit(wce::DWORD candidate);
 
     wce::BYTE Flags() const { return m_flags; }
 
@@ -67,6 +71,7 @@ private:
     const wce::BYTE* m_word;
     std::size_t m_wordLength;
     wce::DWORD m_compareLength;
+    bool m_candidatesAreHits;  // see IsCandidateHit
     // The word folded as the index is sorted, with room for one byte more (the exact search's
     // targets are the word and a following byte).
     wce::BYTE m_sortWord[kMaxKeyCompare + 1];

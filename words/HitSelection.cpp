@@ -13,6 +13,8 @@ using namespace wordfile;
 namespace {
 
 constexpr int kPriorities = 256;
+// Runs up to this long are ordered without the counting sort's table of all priorities.
+constexpr DWORD kInsertionSortLimit = 32;
 // Blocks of text, for telling quickly that a key lies far from every line looked for.
 constexpr int kTextBlockBits = 8;
 constexpr DWORD kMaxKeyFileOffset = kKeyPositionMask + kTextStart;
@@ -49,6 +51,18 @@ bool ByLineStart(const RankedLine& a, const RankedLine& b) {
 }  // namespace
 
 void OrderByPriority(const DWORD* entries, DWORD count, DWORD* order) {
+    if (count <= kInsertionSortLimit) {
+        // An insertion sort moving only past lower priorities: as stable as the counting sort.
+        for (DWORD i = 0; i < count; ++i) {
+            const BYTE priority = IndexEntryPriority(entries[i]);
+            DWORD at = i;
+            for (; at > 0 && IndexEntryPriority(entries[order[at - 1]]) < priority; --at) {
+                order[at] = order[at - 1];
+            }
+            order[at] = i;
+        }
+        return;
+    }
     // A counting sort on 255 - priority: stable, and linear in a run of thousands of entries.
     DWORD next[kPriorities] = {};
     for (DWORD i = 0; i < count; ++i) {
@@ -72,7 +86,7 @@ int KeepBestLines(CIndexWordSearch& word, HANDLE text, const DWORD* entries, con
     for (DWORD i = 0; i < count && kept < capacity; ++i) {
         const DWORD entry = entries[order[i]];
         DWORD lineStart = 0;
-        if (!word.IsHit(entry) || !LineStartOf(text, entry, &lineStart)) {
+        if (!word.IsCandidateHit(entry) || !LineStartOf(text, entry, &lineStart)) {
             continue;
         }
         // The first hit of a line comes with its highest priority.
@@ -89,7 +103,7 @@ DWORD CollectRankedLines(CIndexWordSearch& word, HANDLE text, const DWORD* entri
     for (DWORD i = from; i < to; ++i) {
         const DWORD entry = entries[order[i]];
         DWORD lineStart = 0;
-        if (word.IsHit(entry) && LineStartOf(text, entry, &lineStart)) {
+        if (word.IsCandidateHit(entry) && LineStartOf(text, entry, &lineStart)) {
             lines[found++] = RankedLine{lineStart, i, IndexEntryPriority(entry), false};
         }
     }
@@ -153,7 +167,7 @@ DWORD KeepLinesMatchedBy(CIndexWordSearch& other, HANDLE text, const DWORD* cand
             continue;
         }
         RankedLine& line = after[-1];
-        if (line.matched || keyOffset - line.lineStart > kLineStartLookBack || !other.IsHit(candidates[i])) {
+        if (line.matched || keyOffset - line.lineStart > kLineStartLookBack || !other.IsCandidateHit(candidates[i])) {
             continue;
         }
         DWORD lineStart = 0;

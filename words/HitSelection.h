@@ -30,10 +30,32 @@ std::unique_ptr<T[]> AllocateArray(std::size_t count) {
     return std::unique_ptr<T[]>(new (std::nothrow) T[count > 0 ? count : 1]);
 }
 
+// An array of count elements held in the object when count is at most Inline, else allocated
+// (empty when that fails): most runs of a search are short, and a search needs several arrays.
+template <class T, std::size_t Inline>
+class ScratchArray {
+public:
+    explicit ScratchArray(std::size_t count)
+        : m_heap(count > Inline ? AllocateArray<T>(count) : nullptr),
+          m_data(count > Inline ? m_heap.get() : m_inline) {}
+    ScratchArray(const ScratchArray&) = delete;
+    ScratchArray& operator=(const ScratchArray&) = delete;
+
+    T* get() const { return m_data; }
+    T& operator[](std::size_t i) const { return m_data[i]; }
+    explicit operator bool() const { return m_data != nullptr; }
+
+private:
+    T m_inline[Inline];
+    std::unique_ptr<T[]> m_heap;
+    T* m_data;
+};
+
 // Fills order with the numbers 0 to count - 1 of entries (index entries, in index order) by
 // priority, highest first, in index order among equal priorities.
 void OrderByPriority(const wce::DWORD* entries, wce::DWORD count, wce::DWORD* order);
 
+// The entries (and the other word's candidates) are those CollectCandidates gave for the word.
 // Walks the entries in that order and keeps the hits of the word on distinct lines, up to
 // capacity; returns their number. lineRoom needs room for capacity line starts.
 int KeepBestLines(CIndexWordSearch& word, wce::HANDLE text, const wce::DWORD* entries, const wce::DWORD* order,

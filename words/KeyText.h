@@ -41,6 +41,21 @@ void FoldKeyText(char* text, wce::BYTE flags);
 // (0 when the word ends too).
 int CompareWordWithKey(const wce::BYTE* word, std::size_t wordLength, const wce::BYTE* key, std::size_t keyLength);
 
+// CompareWordWithKey of the word with the key text folded by flags, folding only the bytes it
+// looks at: those up to the first difference.
+inline int CompareWordWithFoldedKey(const wce::BYTE* word, std::size_t wordLength, const wce::BYTE* key,
+                                    std::size_t keyLength, wce::BYTE flags) {
+    const std::size_t shorter = wordLength < keyLength ? wordLength : keyLength;
+    bool secondByte = false;
+    for (std::size_t i = 0; i < shorter; ++i) {
+        const wce::BYTE folded = FoldNextByte(key[i], secondByte, flags);
+        if (word[i] != folded) {
+            return static_cast<int>(word[i]) - static_cast<int>(folded);
+        }
+    }
+    return wordLength > keyLength ? static_cast<int>(word[keyLength]) : 0;
+}
+
 // The index order: the two texts folded with the given flags and compared as unsigned bytes to
 // the end of the shorter, the shorter sorting first when one is a prefix of the other.
 int CompareFoldedTexts(const wce::BYTE* a, std::size_t aLength, const wce::BYTE* b, std::size_t bLength,

@@ -73,16 +73,34 @@ bool ReadKeyText(HANDLE text, DWORD entry, BYTE* buffer, DWORD length, DWORD* re
     return ReadAt(text, KeyFileOffset(entry), buffer, length, read);
 }
 
+namespace {
+
+// Bytes before a key read first when its line start is looked for: most keys (every headword
+// and reading) lie that close to it.
+constexpr DWORD kNearLookBack = 48;
+
+}  // namespace
+
 LONG FindLineStart(HANDLE text, DWORD keyOffset) {
     const DWORD lookBack = keyOffset < kLineStartLookBack ? keyOffset : kLineStartLookBack;
     const DWORD from = keyOffset - lookBack;
     BYTE bytes[kLineStartLookBack];
+    // The last line feed before the key, looked for near it first, then further back; both
+    // reads together cover the same bytes as one read would.
+    const DWORD near = lookBack < kNearLookBack ? lookBack : kNearLookBack;
+    const DWORD nearFrom = keyOffset - near;
     DWORD read = 0;
     // A short read means the key lies past the end of the text: no line holds it.
-    if (!ReadAt(text, from, bytes, lookBack, &read) || read < lookBack) {
+    if (!ReadAt(text, nearFrom, bytes + (nearFrom - from), near, &read) || read < near) {
         return -1;
     }
-    const void* feed = memrchr(bytes, '\n', read);
+    const void* feed = memrchr(bytes + (nearFrom - from), '\n', near);
+    if (feed == nullptr && nearFrom > from) {
+        if (!ReadAt(text, from, bytes, nearFrom - from, &read) || read < nearFrom - from) {
+            return -1;
+        }
+        feed = memrchr(bytes, '\n', nearFrom - from);
+    }
     return static_cast<LONG>(feed == nullptr ? from : from + (static_cast<const BYTE*>(feed) - bytes) + 1);
 }
 

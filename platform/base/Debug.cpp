@@ -1,5 +1,6 @@
 #include "platform/base/Debug.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,10 +15,14 @@ namespace {
 // Where NERIKA_TRACE sends the text; opened on the first write.
 class DebugChannel {
 public:
+    // With tracing off and no sink, a write costs one relaxed load: the text is not even made.
+    bool Silent() const { return m_state.load(std::memory_order_relaxed) == State::Silent; }
+
     void Write(std::string_view text) {
         std::lock_guard guard(m_lock);
         if (!m_opened) {
             Open();
+            UpdateState();
         }
         if (m_target != nullptr) {
             std::fwrite(text.data(), 1, text.size(), m_target);
@@ -31,9 +36,18 @@ public:
     void SetSink(DebugSink sink) {
         std::lock_guard guard(m_lock);
         m_sink = std::move(sink);
+        UpdateState();
     }
 
 private:
+    enum class State { Unknown, Silent, Writing };
+
+    // Caller holds m_lock. Unknown until NERIKA_TRACE has been read.
+    void UpdateState() {
+        const bool writes = m_target != nullptr || static_cast<bool>(m_sink);
+        m_state.store(writes ? State::Writing : (m_opened ? State::Silent : State::Unknown), std::memory_order_relaxed);
+    }
+
     void Open() {
         m_opened = true;
         const char* trace = std::getenv("NERIKA_TRACE");
@@ -51,6 +65,7 @@ private:
     }
 
     std::mutex m_lock;
+    std::atomic<State> m_state{State::Unknown};
     bool m_opened = false;
     std::FILE* m_target = nullptr;
     DebugSink m_sink;
@@ -64,13 +79,13 @@ DebugChannel& Channel() {
 }  // namespace
 
 void OutputDebugString(LPCWSTR text) {
-    if (text != nullptr) {
+    if (text != nullptr && !Channel().Silent()) {
         Channel().Write(ToUtf8(text));
     }
 }
 
 void OutputDebugString(const char* text) {
-    if (text != nullptr) {
+    if (text != nullptr && !Channel().Silent()) {
         Channel().Write(text);
     }
 }
