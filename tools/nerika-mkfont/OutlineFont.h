@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "tools/nerika-mkfont/FreeTypeHandles.h"
 #include "tools/nerika-mkfont/JisToUnicode.h"
 #include "tools/nerika-mkfont/SourceCellBox.h"
 
@@ -42,12 +43,6 @@ private:
         int right;
         int bottom;
     };
-    struct LibraryDeleter {
-        void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-    };
-    struct FaceDeleter {
-        void operator()(FT_Face face) const { FT_Done_Face(face); }
-    };
 
     // Loads and renders the glyph of the JIS code in one bit at the current size.
     bool Render(unsigned jisCode);
@@ -57,8 +52,8 @@ private:
     static InkBox MedianBox(const std::vector<InkBox>& boxes);
     static InkBox MedianBitmapBox(const SourceCellBox& box, const GlyphMap& glyphs);
 
-    std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter> m_library;
-    std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter> m_face;  // after the library
+    FreeTypeLibrary m_library;
+    FreeTypeFace m_face;  // after the library
     JisToUnicode m_unicode;
     SourceCellBox m_box;
     int m_pixelSize = 0;

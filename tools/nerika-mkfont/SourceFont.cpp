@@ -11,17 +11,9 @@
 #include <memory>
 
 #include "tools/nerika-mkfont/CellLimits.h"
+#include "tools/nerika-mkfont/FreeTypeHandles.h"
 
 namespace {
-
-struct LibraryDeleter {
-    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
-struct FaceDeleter {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using LibraryPointer = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter>;
-using FacePointer = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
 
 constexpr const char* kJisRegistry = "JISX0208";
 
@@ -146,7 +138,7 @@ bool SourceFont::Load(const std::string& path, std::string* error) {
         *error = "cannot start FreeType";
         return false;
     }
-    LibraryPointer library(rawLibrary);
+    FreeTypeLibrary library(rawLibrary);
     FT_Face rawFace = nullptr;
     std::vector<unsigned char> unpacked;  // must outlive the face
     if (FT_New_Face(library.get(), path.c_str(), 0, &rawFace) != 0 &&
@@ -155,7 +147,7 @@ bool SourceFont::Load(const std::string& path, std::string* error) {
         *error = "cannot read " + path + " as a font";
         return false;
     }
-    FacePointer face(rawFace);
+    FreeTypeFace face(rawFace);
     if (!FT_HAS_FIXED_SIZES(face) || FT_IS_SCALABLE(face) || FT_Select_Size(face.get(), 0) != 0) {
         *error = path + " is not a bitmap font";
         return false;
