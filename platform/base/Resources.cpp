@@ -13,6 +13,7 @@ namespace wce {
 struct ModuleObject {
     const StringResource* table;
     std::vector<StringResource> byId;
+    std::vector<const ResourceEntry*> resources;  // later entries first, so they win
 };
 
 namespace {
@@ -88,6 +89,44 @@ int LoadString(HINSTANCE instance, UINT id, LPWSTR buffer, int capacity) {
     std::copy(entry->text, entry->text + copied, buffer);
     buffer[copied] = 0;
     return copied;
+}
+
+namespace {
+
+ModuleObject* FindModule(Modules& modules, HINSTANCE instance) {
+    auto known = std::find_if(modules.all.begin(), modules.all.end(),
+                              [instance](const auto& module) { return module.get() == instance; });
+    return known != modules.all.end() ? known->get() : nullptr;
+}
+
+}  // namespace
+
+BOOL AddModuleResources(HINSTANCE module, const ResourceEntry* entries, std::size_t count) {
+    Modules& modules = Registered();
+    std::lock_guard guard(modules.lock);
+    ModuleObject* found = FindModule(modules, module);
+    if (found == nullptr || (entries == nullptr && count != 0)) {
+        SetLastError(static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+        return FALSE;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        found->resources.insert(found->resources.begin(), &entries[i]);
+    }
+    return TRUE;
+}
+
+const ResourceEntry* FindModuleResource(HINSTANCE module, ResourceType type, UINT id) {
+    Modules& modules = Registered();
+    std::lock_guard guard(modules.lock);
+    if (ModuleObject* found = FindModule(modules, module)) {
+        for (const ResourceEntry* entry : found->resources) {
+            if (entry->type == type && entry->id == id) {
+                return entry;
+            }
+        }
+    }
+    SetLastError(static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+    return nullptr;
 }
 
 }  // namespace wce

@@ -28,6 +28,9 @@ using PLONG = LONG*;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using LONG_PTR = std::intptr_t;
+using DWORD_PTR = std::uintptr_t;
 
 // A handle names an object of the layer through its handle table: its value is an index and a
 // generation, never an address, so a closed handle never names a new object. The tag is never
