@@ -19,7 +19,7 @@ CellLook LookOf(CellKind kind) {
         case CellKind::Selected:
             return {Rgb(0xFFF8E4), Rgb(0xF4DFA6), kVermilion, 0.5f};
         case CellKind::Disabled:
-            return {Rgb(0x7B808A), Rgb(0x5B606A), Rgb(0x44474F), 0.18f};
+            return {Rgb(0x686D77), Rgb(0x4A4E57), Rgb(0x373A41), 0.18f};
         case CellKind::Pressed:
             return {Rgb(0xE2603F), kVermilionDeep, Rgb(0x7E2514), 0.2f};
         case CellKind::Normal:
