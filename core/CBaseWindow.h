@@ -66,6 +66,8 @@ public:
     void Show(bool visible);
     bool IsVisible() const { return m_visible; }
     wce::HWND GetHandle() const { return m_window; }
+    // The rectangle in the parent, as last recorded.
+    wce::RECT GetRect() const { return wce::RECT{m_left, m_top, m_right, m_bottom}; }
     void SetFramed(bool framed) { m_framed = framed; }
     // Records the rectangle and moves the window without repainting.
     void MoveTo(const wce::RECT& rect);
