@@ -1,6 +1,7 @@
 #include "render/CEUCWndScrollable.h"
 
 #include "render/BitmapCopy.h"
+#include "render/CBitmapFont.h"
 #include "render/CEUCTextBlitter.h"
 
 using namespace wce;
@@ -23,6 +24,9 @@ void SetScrollPosition(HWND window, int position) {
     SetScrollInfo(window, SB_VERT, &info, TRUE);
 }
 
+// A line of the scroll bar's arrows when there is no font to measure one by.
+constexpr int kDefaultLineStep = 16;
+
 }  // namespace
 
 CEUCWndScrollable::~CEUCWndScrollable() {
@@ -38,6 +42,7 @@ bool CEUCWndScrollable::CreateEx(int x, int y, int width, int height, HWND paren
 
 bool CEUCWndScrollable::Create(int x, int y, int width, int height, HWND parent, HINSTANCE instance,
                                CBitmapFont* font, const WCHAR* className) {
+    m_font = font;
     if (!CBaseWindow::Create(x, y, width, height, parent, instance, className, nullptr,
                              static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))))
         return false;
@@ -68,12 +73,12 @@ LRESULT CEUCWndScrollable::OnKeyUp(WPARAM key, LPARAM) {
     const int page = static_cast<int>(info.nPage);
     if (key == VK_UP) {
         if (info.nPos > info.nMin)
-            ScrollBy(-page, SB_PAGEUP);
+            ScrollBy(-page, SB_THUMBPOSITION);
         return 1;
     }
     if (key == VK_DOWN) {
         if (info.nPos < info.nMax)
-            ScrollBy(page, SB_PAGEDOWN);
+            ScrollBy(page, SB_THUMBPOSITION);
         return 1;
     }
     return 0;
@@ -82,11 +87,40 @@ LRESULT CEUCWndScrollable::OnKeyUp(WPARAM key, LPARAM) {
 void CEUCWndScrollable::ScrollBy(int delta, WORD code) {
     const SCROLLINFO info = ReadScrollInfo(m_window);
     SetScrollPosition(m_window, info.nPos + delta);
-    SendMessage(m_window, WM_VSCROLL, MAKEWPARAM(code, 0), 0);
+    SendMessage(m_window, WM_VSCROLL, MAKEWPARAM(code, static_cast<WORD>(GetScrollPos(m_window, SB_VERT))), 0);
+}
+
+// The platform's scroll bar only reports the pen; the position moves here.
+int CEUCWndScrollable::PositionAfter(int code, int position) const {
+    const SCROLLINFO info = ReadScrollInfo(m_window);
+    const int line = m_font != nullptr ? m_font->GetHeight() : kDefaultLineStep;
+    const int page = static_cast<int>(info.nPage);
+    switch (code) {
+        case SB_LINEUP:
+            return info.nPos - line;
+        case SB_LINEDOWN:
+            return info.nPos + line;
+        case SB_PAGEUP:
+            return info.nPos - page;
+        case SB_PAGEDOWN:
+            return info.nPos + page;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            return position;
+        case SB_TOP:
+            return info.nMin;
+        case SB_BOTTOM:
+            return info.nMax;
+        default:
+            return info.nPos;
+    }
 }
 
 // Whatever the notification, the text follows the scroll bar's position.
-LRESULT CEUCWndScrollable::OnVScroll(int, int) {
+LRESULT CEUCWndScrollable::OnVScroll(int code, int position) {
+    const int wanted = PositionAfter(code, position);
+    if (wanted != GetScrollPos(m_window, SB_VERT))
+        SetScrollPosition(m_window, wanted);
     const SCROLLINFO info = ReadScrollInfo(m_window);
     RECT rect = m_textWindow.GetRect();
     rect.top = -info.nPos;
@@ -118,6 +152,7 @@ void CEUCWndScrollable::SetText(const char* text) {
 }
 
 void CEUCWndScrollable::SetFont(CBitmapFont* font) {
+    m_font = font;
     m_textWindow.SetFont(font);
 }
 

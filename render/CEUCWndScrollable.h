@@ -1,7 +1,7 @@
 #pragma once
 // A window with a vertical scroll bar that holds one text window as tall as the whole text and
-// scrolls it by moving it: a page per Up or Down key release, and to wherever the scroll bar's
-// position is on every scroll notification.
+// scrolls it by moving it: a page per Up or Down key release, a line or a page per tap on the
+// scroll bar's arrows or page areas, and with its thumb.
 #include "core/CBaseWindow.h"
 #include "render/CEUCTextWnd.h"
 
@@ -40,7 +40,10 @@ public:
 private:
     // Moves the position by delta (redrawn) and notifies itself.
     void ScrollBy(int delta, wce::WORD code);
+    // Where a scroll notification moves the position (before the scroll bar's limits).
+    int PositionAfter(int code, int position) const;
 
     CEUCTextWnd m_textWindow;
     wce::HBITMAP m_bitmap = nullptr;
+    CBitmapFont* m_font = nullptr;  // measures a line of the arrows
 };

@@ -7,6 +7,7 @@
 
 #include "core/CBaseWindow.h"
 #include "tests/support/DibCanvas.h"
+#include "tests/support/WindowTestSupport.h"
 
 namespace {
 
@@ -113,6 +114,82 @@ TEST_F(FrameTest, DoubleFrameOfWidthTwo) {
         "DDDDDDDDDDDDDDDD",  //
     };
     EXPECT_EQ(Draw(16, 14, 2, 2, true), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame as a window draws it on the screen, in the system colours, with the device's
+// border metric (frame width 1).
+class FramedWindow : public CBaseWindow {
+public:
+    bool doubleFrame = false;
+    void OnPaint(wce::HDC dc) override { DrawFrame(dc, doubleFrame); }
+};
+
+class WindowFrameTest : public WindowTest {
+protected:
+    std::vector<std::string> Shown(bool doubleFrame, int width, int height) {
+        FramedWindow window;
+        window.doubleFrame = doubleFrame;
+        EXPECT_TRUE(window.Create(3, 4, width, height, Parent(), Instance(), u"FramedWindow"));
+        RunUntilIdle();
+        std::vector<std::string> rows;
+        for (int y = 0; y < height; ++y) {
+            std::string row;
+            for (int x = 0; x < width; ++x) {
+                const COLORREF color = ClientPixel(window.GetHandle(), x, y);
+                row += color == wce::GetSysColor(wce::COLOR_BTNSHADOW)      ? 'S'
+                       : color == wce::GetSysColor(wce::COLOR_3DDKSHADOW)   ? 'D'
+                       : color == wce::GetSysColor(wce::COLOR_3DLIGHT)      ? 'L'
+                       : color == wce::GetSysColor(wce::COLOR_BTNHIGHLIGHT) ? 'H'
+                                                                            : '?';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+TEST_F(WindowFrameTest, TheBasePaintDrawsTheSingleFrame) {
+    // The window colour is the highlight colour too: the inside reads as 'H'.
+    const std::vector<std::string> expected = {
+        "SSSSSSSH",  //
+        "SDDDDDLH",  //
+        "SDHHHHLH",  //
+        "SDHHHHLH",  //
+        "SDLLLLLH",  //
+        "SHHHHHHH",  //
+    };
+    EXPECT_EQ(Shown(false, 8, 6), expected);
+}
+
+TEST_F(WindowFrameTest, ADoubleFrameAddsTheDarkRing) {
+    const std::vector<std::string> expected = {
+        "DDDDDDDDDD",  //
+        "DSSSSSSSHD",  //
+        "DSDDDDDLHD",  //
+        "DSDHHHHLHD",  //
+        "DSDHHHHLHD",  //
+        "DSDLLLLLHD",  //
+        "DSHHHHHHHD",  //
+        "DDDDDDDDDD",  //
+    };
+    EXPECT_EQ(Shown(true, 10, 8), expected);
+}
+
+TEST_F(WindowFrameTest, AnUnframedWindowDrawsNoFrame) {
+    class Plain : public CBaseWindow {};
+    Plain window;
+    ASSERT_TRUE(window.Create(3, 4, 8, 6, Parent(), Instance(), u"PlainWindow"));
+    window.SetFramed(false);
+    window.Redraw();
+    RunUntilIdle();
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(ClientPixel(window.GetHandle(), x, y), wce::GetSysColor(wce::COLOR_WINDOW));
+    }
 }
 
 }  // namespace
