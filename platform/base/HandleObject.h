@@ -21,6 +21,8 @@ enum class HandleKind : std::uint8_t {
     Pen,
     Font,
     Region,
+    Window,
+    Cursor,
 };
 
 // The kinds that CloseHandle closes (a search closes with FindClose, drawing objects with
