@@ -21,6 +21,7 @@ enum class HandleKind : std::uint8_t {
     Pen,
     Font,
     Region,
+    Menu,
 };
 
 // The kinds that CloseHandle closes (a search closes with FindClose, drawing objects with
