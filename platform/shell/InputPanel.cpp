@@ -70,18 +70,18 @@ LRESULT InputPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     if (window != panel.m_window)
         return DefWindowProc(window, message, wParam, lParam);
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers every pixel
-    case WM_PAINT:
-        panel.Paint();
-        return 0;
-    case WM_ACTIVATE:
-        return 0;
-    case WM_DESTROY:
-        panel.m_window = nullptr;
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        case WM_PAINT:
+            panel.Paint();
+            return 0;
+        case WM_ACTIVATE:
+            return 0;
+        case WM_DESTROY:
+            panel.m_window = nullptr;
+            return 0;
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

@@ -48,7 +48,9 @@ HWND MenuBar::Create(HWND owner, HMENU menu, std::vector<UINT> commands, bool hi
 MenuBar::MenuBar(HWND owner, HMENU menu, std::vector<UINT> commands)
     : m_owner(owner), m_menu(menu), m_commands(std::move(commands)) {}
 
-MenuBar::~MenuBar() { DestroyMenu(m_menu); }
+MenuBar::~MenuBar() {
+    DestroyMenu(m_menu);
+}
 
 MenuBar* MenuBar::From(HWND window) {
     if (window == nullptr)
@@ -99,9 +101,13 @@ void MenuBar::DestroyOrphans() {
         DestroyWindow(window);
 }
 
-bool MenuBar::IsShown() const { return IsWindowVisible(m_window) != FALSE; }
+bool MenuBar::IsShown() const {
+    return IsWindowVisible(m_window) != FALSE;
+}
 
-int MenuBar::ButtonCount() const { return std::max(0, GetMenuItemCount(m_menu)); }
+int MenuBar::ButtonCount() const {
+    return std::max(0, GetMenuItemCount(m_menu));
+}
 
 RECT MenuBar::ButtonRect(int button) const {
     RECT client{};
@@ -131,7 +137,9 @@ bool MenuBar::IsButtonEnabled(int button) const {
     return state != 0xFFFFFFFF && (state & (MF_GRAYED | MF_DISABLED)) == 0;
 }
 
-HMENU MenuBar::ButtonPopup(int button) const { return GetSubMenu(m_menu, button); }
+HMENU MenuBar::ButtonPopup(int button) const {
+    return GetSubMenu(m_menu, button);
+}
 
 int MenuBar::ButtonAt(int x) const {
     for (int button = 0; button < ButtonCount(); ++button) {
@@ -167,7 +175,9 @@ void MenuBar::PressButton(int button, bool byKey) {
     PostMessage(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ButtonCommand(button)), 0), 0);
 }
 
-void MenuBar::Redraw() { InvalidateRect(m_window, nullptr, FALSE); }
+void MenuBar::Redraw() {
+    InvalidateRect(m_window, nullptr, FALSE);
+}
 
 void MenuBar::Place(int screenWidth, int screenHeight) {
     MoveWindow(m_window, 0, screenHeight - shell_look::kBarHeight, screenWidth, shell_look::kBarHeight, TRUE);
@@ -191,43 +201,43 @@ LRESULT MenuBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 LRESULT MenuBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers every pixel
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_LBUTTONDOWN:
-        OnPenDown(GET_X_LPARAM(lParam));
-        return 0;
-    case WM_MOUSEMOVE:
-        OnPenMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_LBUTTONUP:
-        OnPenUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (m_pressed >= 0) {
-            m_pressed = -1;
-            Redraw();
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        case WM_PAINT:
+            OnPaint();
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnPenDown(GET_X_LPARAM(lParam));
+            return 0;
+        case WM_MOUSEMOVE:
+            OnPenMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            return 0;
+        case WM_LBUTTONUP:
+            OnPenUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (m_pressed >= 0) {
+                m_pressed = -1;
+                Redraw();
+            }
+            return 0;
+        case WM_ACTIVATE:
+            return 0;
+        case TB_ENABLEBUTTON:
+            return OnEnableButton(static_cast<UINT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
+        case TB_ISBUTTONENABLED: {
+            const int button = ButtonOfCommand(static_cast<UINT>(wParam));
+            return button >= 0 && IsButtonEnabled(button) ? TRUE : FALSE;
         }
-        return 0;
-    case WM_ACTIVATE:
-        return 0;
-    case TB_ENABLEBUTTON:
-        return OnEnableButton(static_cast<UINT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
-    case TB_ISBUTTONENABLED: {
-        const int button = ButtonOfCommand(static_cast<UINT>(wParam));
-        return button >= 0 && IsButtonEnabled(button) ? TRUE : FALSE;
-    }
-    case SHCMBM_GETSUBMENU:
-        return OnGetSubMenu(lParam);
-    case SHCMBM_GETMENU:
-        return reinterpret_cast<LRESULT>(m_menu);
-    case SHCMBM_OVERRIDEKEY:
-        return OnOverrideKey(static_cast<UINT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)),
-                             HIWORD(static_cast<std::uintptr_t>(lParam)));
-    default:
-        return DefWindowProc(m_window, message, wParam, lParam);
+        case SHCMBM_GETSUBMENU:
+            return OnGetSubMenu(lParam);
+        case SHCMBM_GETMENU:
+            return reinterpret_cast<LRESULT>(m_menu);
+        case SHCMBM_OVERRIDEKEY:
+            return OnOverrideKey(static_cast<UINT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)),
+                                 HIWORD(static_cast<std::uintptr_t>(lParam)));
+        default:
+            return DefWindowProc(m_window, message, wParam, lParam);
     }
 }
 

@@ -85,7 +85,9 @@ bool MenuPopup::Show(int x, int y) {
     return true;
 }
 
-RECT MenuPopup::ScreenRect() const { return RECT{m_origin.x, m_origin.y, m_origin.x + m_width, m_origin.y + m_height}; }
+RECT MenuPopup::ScreenRect() const {
+    return RECT{m_origin.x, m_origin.y, m_origin.x + m_width, m_origin.y + m_height};
+}
 
 RECT MenuPopup::ItemRect(int item) const {
     if (item < 0 || item >= ItemCount())
@@ -112,9 +114,13 @@ std::u16string MenuPopup::ItemText(int item) const {
     return text;
 }
 
-UINT MenuPopup::ItemState(int item) const { return GetMenuState(m_menu, static_cast<UINT>(item), MF_BYPOSITION); }
+UINT MenuPopup::ItemState(int item) const {
+    return GetMenuState(m_menu, static_cast<UINT>(item), MF_BYPOSITION);
+}
 
-UINT MenuPopup::ItemId(int item) const { return GetMenuItemID(m_menu, item); }
+UINT MenuPopup::ItemId(int item) const {
+    return GetMenuItemID(m_menu, item);
+}
 
 bool MenuPopup::IsSeparator(int item) const {
     const UINT state = ItemState(item);
@@ -126,7 +132,9 @@ bool MenuPopup::IsEnabled(int item) const {
     return state != kNoItem && (state & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)) == 0;
 }
 
-HMENU MenuPopup::ItemSubmenu(int item) const { return GetSubMenu(m_menu, item); }
+HMENU MenuPopup::ItemSubmenu(int item) const {
+    return GetSubMenu(m_menu, item);
+}
 
 int MenuPopup::NextSelectable(int item, int step) const {
     const int count = ItemCount();
@@ -156,26 +164,26 @@ LRESULT MenuPopup::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (popup == nullptr)
         return DefWindowProc(window, message, wParam, lParam);
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers every pixel
-    case WM_PAINT:
-        popup->Paint();
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP: {
-        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        ClientToScreen(window, &point);
-        MenuTracker::Instance().OnPen(message, point);
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-        MenuTracker::Instance().OnCaptureLost(window);
-        return 0;
-    case WM_ACTIVATE:
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        case WM_PAINT:
+            popup->Paint();
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP: {
+            POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ClientToScreen(window, &point);
+            MenuTracker::Instance().OnPen(message, point);
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+            MenuTracker::Instance().OnCaptureLost(window);
+            return 0;
+        case WM_ACTIVATE:
+            return 0;
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

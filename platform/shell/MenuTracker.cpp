@@ -136,34 +136,34 @@ void MenuTracker::OnKeyDown(UINT key) {
     MenuPopup& deepest = Deepest();
     const int deepestLevel = LevelCount() - 1;
     switch (key) {
-    case VK_UP:
-        deepest.Select(deepest.NextSelectable(deepest.Selected(), -1));
-        break;
-    case VK_DOWN:
-        deepest.Select(deepest.NextSelectable(deepest.Selected(), 1));
-        break;
-    case VK_RIGHT:
-        if (deepest.Selected() >= 0 && deepest.ItemSubmenu(deepest.Selected()) != nullptr)
-            OpenSubmenu(deepestLevel, deepest.Selected(), true);
-        break;
-    case VK_LEFT:
-        CloseSubmenu();
-        break;
-    case VK_RETURN:
-        Activate(deepestLevel, deepest.Selected(), true);
-        break;
-    case VK_TBACK:
-        if (LevelCount() > 1)
+        case VK_UP:
+            deepest.Select(deepest.NextSelectable(deepest.Selected(), -1));
+            break;
+        case VK_DOWN:
+            deepest.Select(deepest.NextSelectable(deepest.Selected(), 1));
+            break;
+        case VK_RIGHT:
+            if (deepest.Selected() >= 0 && deepest.ItemSubmenu(deepest.Selected()) != nullptr)
+                OpenSubmenu(deepestLevel, deepest.Selected(), true);
+            break;
+        case VK_LEFT:
             CloseSubmenu();
-        else
+            break;
+        case VK_RETURN:
+            Activate(deepestLevel, deepest.Selected(), true);
+            break;
+        case VK_TBACK:
+            if (LevelCount() > 1)
+                CloseSubmenu();
+            else
+                Close();
+            break;
+        case VK_TSOFT1:
+        case VK_TSOFT2:
             Close();
-        break;
-    case VK_TSOFT1:
-    case VK_TSOFT2:
-        Close();
-        break;
-    default:
-        break;  // the popup holds the keys while it is open
+            break;
+        default:
+            break;  // the popup holds the keys while it is open
     }
 }
 
@@ -182,31 +182,31 @@ void MenuTracker::OnPen(UINT message, POINT screen) {
     const int level = LevelAt(screen);
     const int item = level >= 0 ? Level(level).ItemAt(screen) : -1;
     switch (message) {
-    case WM_LBUTTONDOWN:
-        m_penDown = true;
-        if (level < 0) {
-            Close();  // a tap outside closes the popup, and does nothing else
-            return;
-        }
-        if (item < 0)
-            return;
-        if (level + 1 < LevelCount() && item != m_submenuParent)
-            CloseSubmenu();
-        m_levels[static_cast<std::size_t>(level)]->Select(item);
-        if (m_levels[static_cast<std::size_t>(level)]->ItemSubmenu(item) != nullptr && item != m_submenuParent)
-            OpenSubmenu(level, item, false);
-        break;
-    case WM_MOUSEMOVE:
-        if (m_penDown && item >= 0)
+        case WM_LBUTTONDOWN:
+            m_penDown = true;
+            if (level < 0) {
+                Close();  // a tap outside closes the popup, and does nothing else
+                return;
+            }
+            if (item < 0)
+                return;
+            if (level + 1 < LevelCount() && item != m_submenuParent)
+                CloseSubmenu();
             m_levels[static_cast<std::size_t>(level)]->Select(item);
-        break;
-    case WM_LBUTTONUP:
-        m_penDown = false;
-        if (item >= 0)
-            Activate(level, item, false);
-        break;
-    default:
-        break;
+            if (m_levels[static_cast<std::size_t>(level)]->ItemSubmenu(item) != nullptr && item != m_submenuParent)
+                OpenSubmenu(level, item, false);
+            break;
+        case WM_MOUSEMOVE:
+            if (m_penDown && item >= 0)
+                m_levels[static_cast<std::size_t>(level)]->Select(item);
+            break;
+        case WM_LBUTTONUP:
+            m_penDown = false;
+            if (item >= 0)
+                Activate(level, item, false);
+            break;
+        default:
+            break;
     }
 }
 

@@ -59,25 +59,27 @@ void NavigationBar::Place(int screenWidth) {
         MoveWindow(m_window, 0, 0, screenWidth, shell_look::kBarHeight, TRUE);
 }
 
-std::u16string NavigationBar::Text() const { return m_active != nullptr ? m_title : kNoProgramText; }
+std::u16string NavigationBar::Text() const {
+    return m_active != nullptr ? m_title : kNoProgramText;
+}
 
 LRESULT NavigationBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     NavigationBar& bar = Instance();
     if (window != bar.m_window)
         return DefWindowProc(window, message, wParam, lParam);
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers every pixel
-    case WM_PAINT:
-        bar.Paint();
-        return 0;
-    case WM_ACTIVATE:
-        return 0;
-    case WM_DESTROY:
-        bar.m_window = nullptr;
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        case WM_PAINT:
+            bar.Paint();
+            return 0;
+        case WM_ACTIVATE:
+            return 0;
+        case WM_DESTROY:
+            bar.m_window = nullptr;
+            return 0;
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

@@ -13,9 +13,9 @@ namespace wce {
 // Menu bars.
 struct SHMENUBARINFO {
     DWORD cbSize;
-    HWND hwndParent;   // the owner: gets the bar's WM_COMMAND and WM_HOTKEY messages
-    DWORD dwFlags;     // SHCMBF_*
-    UINT nToolBarId;   // a ResourceType::MenuBar resource of hInstRes (a Menu one with SHCMBF_HMENU)
+    HWND hwndParent;  // the owner: gets the bar's WM_COMMAND and WM_HOTKEY messages
+    DWORD dwFlags;    // SHCMBF_*
+    UINT nToolBarId;  // a ResourceType::MenuBar resource of hInstRes (a Menu one with SHCMBF_HMENU)
     HINSTANCE hInstRes;
     int nBmpId;
     int cBmpImages;
@@ -39,8 +39,8 @@ HWND SHFindMenuBar(HWND owner);
 inline constexpr UINT TB_ENABLEBUTTON = WM_USER + 1;     // wParam command, lParam MAKELONG(enable, 0)
 inline constexpr UINT TB_ISBUTTONENABLED = WM_USER + 9;  // wParam command
 inline constexpr UINT SHCMBM_SETSUBMENU = WM_USER + 400;
-inline constexpr UINT SHCMBM_GETSUBMENU = WM_USER + 401;  // lParam the button's command or position
-inline constexpr UINT SHCMBM_GETMENU = WM_USER + 402;     // the bar's menu: one item per button
+inline constexpr UINT SHCMBM_GETSUBMENU = WM_USER + 401;   // lParam the button's command or position
+inline constexpr UINT SHCMBM_GETMENU = WM_USER + 402;      // the bar's menu: one item per button
 inline constexpr UINT SHCMBM_OVERRIDEKEY = WM_USER + 403;  // wParam key, lParam MAKELPARAM(mask, flags)
 
 // SHCMBM_OVERRIDEKEY flags: NODEFAULT drops the key's own action (Back: navigate back); NOTIFY

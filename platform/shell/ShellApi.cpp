@@ -128,16 +128,16 @@ BOOL SHInitDialog(SHINITDLGINFO* info) {
 BOOL SHSipPreference(HWND window, SIPSTATE state) {
     (void)window;
     switch (state) {
-    case SIP_UP:
-        InputPanel::Instance().Set(true);
-        return TRUE;
-    case SIP_DOWN:
-    case SIP_FORCEDOWN:
-        InputPanel::Instance().Set(false);
-        return TRUE;
-    case SIP_UNCHANGED:
-    case SIP_INPUTDIALOG:
-        return TRUE;
+        case SIP_UP:
+            InputPanel::Instance().Set(true);
+            return TRUE;
+        case SIP_DOWN:
+        case SIP_FORCEDOWN:
+            InputPanel::Instance().Set(false);
+            return TRUE;
+        case SIP_UNCHANGED:
+        case SIP_INPUTDIALOG:
+            return TRUE;
     }
     return FALSE;
 }

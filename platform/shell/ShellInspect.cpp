@@ -98,6 +98,8 @@ NavigationBarView InspectNavigationBar() {
     return view;
 }
 
-bool IsInputPanelUp() { return InputPanel::Instance().IsUp(); }
+bool IsInputPanelUp() {
+    return InputPanel::Instance().IsUp();
+}
 
 }  // namespace wce

@@ -9,7 +9,9 @@ namespace wce {
 namespace {
 
 // The menu bar that takes the soft keys and Back: the shown bar of the active window.
-MenuBar* ActiveBar() { return MenuBar::ShownBarOf(GetActiveWindow()); }
+MenuBar* ActiveBar() {
+    return MenuBar::ShownBarOf(GetActiveWindow());
+}
 
 }  // namespace
 

@@ -14,7 +14,9 @@ namespace wce {
 
 namespace {
 
-bool FilterKey(UINT message, UINT key, LPARAM flags) { return ShellKeys::Instance().Filter(message, key, flags); }
+bool FilterKey(UINT message, UINT key, LPARAM flags) {
+    return ShellKeys::Instance().Filter(message, key, flags);
+}
 
 void ActiveChanged(HWND active) {
     MenuBar::DestroyOrphans();
@@ -59,6 +61,8 @@ void InitializeShell() {
     SetShellHooks(hooks);
 }
 
-void ToggleInputPanel() { InputPanel::Instance().Toggle(); }
+void ToggleInputPanel() {
+    InputPanel::Instance().Toggle();
+}
 
 }  // namespace wce

@@ -35,7 +35,9 @@ private:
     std::vector<Item> m_items;
 };
 
-MenuObject* FindMenu(HMENU menu) { return FindHandle<MenuObject>(menu); }
+MenuObject* FindMenu(HMENU menu) {
+    return FindHandle<MenuObject>(menu);
+}
 
 // The item named by command (depth first through the submenus) or by position.
 MenuObject::Item* FindItem(HMENU menu, UINT item, UINT flags) {
@@ -56,7 +58,9 @@ MenuObject::Item* FindItem(HMENU menu, UINT item, UINT flags) {
     return nullptr;
 }
 
-HMENU NewMenu() { return AddHandle<HMENU>(std::make_unique<MenuObject>()); }
+HMENU NewMenu() {
+    return AddHandle<HMENU>(std::make_unique<MenuObject>());
+}
 
 HMENU BuildMenu(const MenuItemResource* items, std::size_t count) {
     HMENU menu = NewMenu();
@@ -77,11 +81,17 @@ HMENU BuildMenu(const MenuItemResource* items, std::size_t count) {
 
 }  // namespace
 
-HMENU CreateMenu() { return NewMenu(); }
+HMENU CreateMenu() {
+    return NewMenu();
+}
 
-HMENU CreatePopupMenu() { return NewMenu(); }
+HMENU CreatePopupMenu() {
+    return NewMenu();
+}
 
-BOOL IsMenu(HMENU menu) { return FindMenu(menu) != nullptr ? TRUE : FALSE; }
+BOOL IsMenu(HMENU menu) {
+    return FindMenu(menu) != nullptr ? TRUE : FALSE;
+}
 
 BOOL DestroyMenu(HMENU menu) {
     std::unique_ptr<MenuObject> object = RemoveHandle<MenuObject>(menu);

@@ -43,7 +43,7 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 // no such item. A null buffer returns the length only.
 int GetMenuString(HMENU menu, UINT item, LPWSTR buffer, int capacity, UINT flags);
 HMENU GetSubMenu(HMENU menu, int position);
-int GetMenuItemCount(HMENU menu);          // -1 for an invalid menu
+int GetMenuItemCount(HMENU menu);              // -1 for an invalid menu
 UINT GetMenuItemID(HMENU menu, int position);  // 0xFFFFFFFF for a submenu or no item
 
 }  // namespace wce

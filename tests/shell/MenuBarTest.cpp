@@ -105,8 +105,7 @@ TEST_F(MenuBarTest, SoftKeysAndTapsSendTheButtonsCommandsToTheOwner) {
         EXPECT_EQ(Commands(), std::vector<UINT>{c.command}) << c.name;
         for (const Received& entry : all) {
             // The soft keys are the shell's: the focus never sees them.
-            EXPECT_FALSE(entry.window == focus && (entry.message == WM_KEYDOWN || entry.message == WM_KEYUP))
-                << c.name;
+            EXPECT_FALSE(entry.window == focus && (entry.message == WM_KEYDOWN || entry.message == WM_KEYUP)) << c.name;
         }
     }
     // A pen lifted off the button presses nothing.

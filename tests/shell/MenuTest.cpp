@@ -72,12 +72,9 @@ TEST_F(MenuTest, EnableMenuItemReturnsThePreviousState) {
     // In order: grey Show Strokes, grey it again, enable it, enable the greyed submenu item by
     // command, grey About by position, and an unknown command.
     const Case cases[] = {
-        {kStrokes, MF_BYCOMMAND | MF_GRAYED, MF_ENABLED},
-        {kStrokes, MF_BYCOMMAND | MF_GRAYED, MF_GRAYED},
-        {kStrokes, MF_BYCOMMAND | MF_ENABLED, MF_GRAYED},
-        {kStorage, MF_BYCOMMAND | MF_ENABLED, MF_GRAYED},
-        {0, MF_BYPOSITION | MF_GRAYED, MF_ENABLED},
-        {12345, MF_BYCOMMAND | MF_GRAYED, 0xFFFFFFFF},
+        {kStrokes, MF_BYCOMMAND | MF_GRAYED, MF_ENABLED}, {kStrokes, MF_BYCOMMAND | MF_GRAYED, MF_GRAYED},
+        {kStrokes, MF_BYCOMMAND | MF_ENABLED, MF_GRAYED}, {kStorage, MF_BYCOMMAND | MF_ENABLED, MF_GRAYED},
+        {0, MF_BYPOSITION | MF_GRAYED, MF_ENABLED},       {12345, MF_BYCOMMAND | MF_GRAYED, 0xFFFFFFFF},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EnableMenuItem(m_menu, c.item, c.flags), c.previous) << c.item;

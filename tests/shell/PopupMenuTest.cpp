@@ -134,8 +134,10 @@ TEST_F(PopupMenuTest, SoftKeyOpensItAndTheArrowsAndEnterChoose) {
 
 TEST_F(PopupMenuTest, BackClosesThePopupAndIsNotTakenFurther) {
     HWND bar = MakeMenuBar(m_owner, kTitleBar);
-    Ui([&] { SendMessage(bar, SHCMBM_OVERRIDEKEY, VK_TBACK, MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY,
-                                                                        SHMBOF_NODEFAULT | SHMBOF_NOTIFY)); });
+    Ui([&] {
+        SendMessage(bar, SHCMBM_OVERRIDEKEY, VK_TBACK,
+                    MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, SHMBOF_NODEFAULT | SHMBOF_NOTIFY));
+    });
     Key(VK_TSOFT2);
     ASSERT_TRUE(OpenPopup().has_value());
     Messages().Clear();

@@ -110,8 +110,8 @@ TEST_F(ScreenTest, TurningTheScreenMovesTheBarsAndResizesFullScreenWindows) {
     };
     for (const Case& c : landscape) {
         const RECT rect = UiGet<RECT>([&] { return WindowRect(c.window); });
-        EXPECT_TRUE(SameRect(rect, c.rect)) << c.name << " " << rect.left << "," << rect.top << "," << rect.right
-                                            << "," << rect.bottom;
+        EXPECT_TRUE(SameRect(rect, c.rect))
+            << c.name << " " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
     }
     EXPECT_TRUE(SameRect(UiGet<RECT>(&GetWorkArea), RECT{0, 26, 320, 240}));
     // The dialog's bar is in front and still works; its buttons span the wider bar.

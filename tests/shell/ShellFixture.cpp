@@ -141,14 +141,18 @@ bool& ShellTest::BackToFocus() {
     return backToFocus;
 }
 
-HeadlessBackend& ShellTest::Backend() { return UiThread::Instance().Backend(); }
+HeadlessBackend& ShellTest::Backend() {
+    return UiThread::Instance().Backend();
+}
 
 Inbox& ShellTest::Messages() {
     static Inbox inbox;
     return inbox;
 }
 
-HINSTANCE ShellTest::Module() { return TestModule(); }
+HINSTANCE ShellTest::Module() {
+    return TestModule();
+}
 
 void ShellTest::SetUp() {
     BackToFocus() = false;
@@ -177,8 +181,8 @@ void ShellTest::Ui(const std::function<void()>& work) {
 
 HWND ShellTest::MakeWindow(const std::u16string& title) {
     HWND window = UiGet<HWND>([&] {
-        return CreateWindowEx(0, kWindowClass, title.c_str(), WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+        return CreateWindowEx(0, kWindowClass, title.c_str(), WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
     });
     m_windows.push_back(window);
     return window;
@@ -186,8 +190,8 @@ HWND ShellTest::MakeWindow(const std::u16string& title) {
 
 HWND ShellTest::MakeFocusChild(HWND parent) {
     return UiGet<HWND>([&] {
-        HWND child = CreateWindowEx(0, kChildClass, u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, parent, nullptr,
-                                    nullptr, nullptr);
+        HWND child = CreateWindowEx(0, kChildClass, u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, parent, nullptr, nullptr,
+                                    nullptr);
         SetFocus(child);
         return child;
     });
@@ -211,16 +215,24 @@ void ShellTest::Inject(InputEvent::Kind kind, int x, int y, UINT key) {
     ASSERT_TRUE(Backend().WaitUntilIdle());
 }
 
-void ShellTest::PenDown(int x, int y) { Inject(InputEvent::Kind::PenDown, x, y); }
-void ShellTest::PenUp(int x, int y) { Inject(InputEvent::Kind::PenUp, x, y); }
+void ShellTest::PenDown(int x, int y) {
+    Inject(InputEvent::Kind::PenDown, x, y);
+}
+void ShellTest::PenUp(int x, int y) {
+    Inject(InputEvent::Kind::PenUp, x, y);
+}
 
 void ShellTest::Tap(int x, int y) {
     PenDown(x, y);
     PenUp(x, y);
 }
 
-void ShellTest::Press(UINT key) { Inject(InputEvent::Kind::KeyDown, 0, 0, key); }
-void ShellTest::Release(UINT key) { Inject(InputEvent::Kind::KeyUp, 0, 0, key); }
+void ShellTest::Press(UINT key) {
+    Inject(InputEvent::Kind::KeyDown, 0, 0, key);
+}
+void ShellTest::Release(UINT key) {
+    Inject(InputEvent::Kind::KeyUp, 0, 0, key);
+}
 
 std::vector<UINT> ShellTest::Commands() {
     std::vector<UINT> commands;
@@ -229,7 +241,9 @@ std::vector<UINT> ShellTest::Commands() {
     return commands;
 }
 
-std::uint32_t ShellTest::Pixel(int x, int y) { return Backend().PresentedPixel(x, y); }
+std::uint32_t ShellTest::Pixel(int x, int y) {
+    return Backend().PresentedPixel(x, y);
+}
 
 int ShellTest::CountPixels(const RECT& rect, COLORREF color) {
     const Surface image = Backend().PresentedImage();

@@ -59,7 +59,7 @@ const MenuResource kMenu{kMenuItems, 2};
 
 const StringResource kStrings[] = {{1, u"shell tests"}};
 const ResourceEntry kResources[] = {
-    {ResourceType::MenuBar, kTitleBar, &kTitle, 0},     {ResourceType::MenuBar, kGridBar, &kGrid, 0},
+    {ResourceType::MenuBar, kTitleBar, &kTitle, 0},       {ResourceType::MenuBar, kGridBar, &kGrid, 0},
     {ResourceType::MenuBar, kTwoCommands, &kCommands, 0}, {ResourceType::MenuBar, kCascadeBar, &kCascade, 0},
     {ResourceType::Menu, kMenuForBar, &kMenu, 0},
 };

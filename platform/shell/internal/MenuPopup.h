@@ -28,7 +28,7 @@ public:
     HMENU Menu() const { return m_menu; }
     RECT ScreenRect() const;
     int ItemCount() const { return static_cast<int>(m_tops.size()); }
-    RECT ItemRect(int item) const;  // screen coordinates
+    RECT ItemRect(int item) const;   // screen coordinates
     int ItemAt(POINT screen) const;  // -1 outside the items or on a separator
     std::u16string ItemText(int item) const;
     UINT ItemState(int item) const;

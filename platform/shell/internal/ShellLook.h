@@ -4,12 +4,12 @@
 
 namespace wce::shell_look {
 
-inline constexpr int kBarHeight = 26;           // the navigation bar and the menu bar
-inline constexpr int kInputPanelHeight = 80;    // the input panel, above the menu bar
-inline constexpr int kMenuItemPadding = 3;      // above and below an item's text
+inline constexpr int kBarHeight = 26;         // the navigation bar and the menu bar
+inline constexpr int kInputPanelHeight = 80;  // the input panel, above the menu bar
+inline constexpr int kMenuItemPadding = 3;    // above and below an item's text
 inline constexpr int kMenuSeparatorHeight = 7;
-inline constexpr int kMenuCheckWidth = 14;      // the check mark column left of the text
-inline constexpr int kMenuArrowWidth = 14;      // the submenu arrow column right of the text
+inline constexpr int kMenuCheckWidth = 14;  // the check mark column left of the text
+inline constexpr int kMenuArrowWidth = 14;  // the submenu arrow column right of the text
 inline constexpr int kMenuMinimumWidth = 90;
 
 // The navigation bar: a dark blue title band with white text, as the device's shell has it.
