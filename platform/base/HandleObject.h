@@ -21,6 +21,8 @@ enum class HandleKind : std::uint8_t {
     Pen,
     Font,
     Region,
+    Window,
+    Cursor,
     Menu,
 };
 
