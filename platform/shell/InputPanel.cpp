@@ -36,7 +36,7 @@ void InputPanel::Set(bool up) {
     } else if (!up && m_window != nullptr) {
         ShowWindow(m_window, SW_HIDE);
     }
-    SetWorkArea(WorkArea(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+    SetShellWorkArea(WorkArea(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
     BroadcastSettingChange(SPI_SETSIPINFO);
 }
 
@@ -76,6 +76,7 @@ LRESULT InputPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             panel.Paint();
             return 0;
         case WM_ACTIVATE:
+            GiveBackActivation(wParam, lParam, nullptr);
             return 0;
         case WM_DESTROY:
             panel.m_window = nullptr;

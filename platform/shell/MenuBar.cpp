@@ -7,6 +7,7 @@
 #include "platform/shell/internal/MenuTracker.h"
 #include "platform/shell/internal/ShellDrawing.h"
 #include "platform/shell/internal/ShellLook.h"
+#include "platform/shell/internal/ShellWindows.h"
 
 namespace wce {
 
@@ -222,6 +223,7 @@ LRESULT MenuBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_ACTIVATE:
+            GiveBackActivation(wParam, lParam, m_owner);
             return 0;
         case TB_ENABLEBUTTON:
             return OnEnableButton(static_cast<UINT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);

@@ -6,6 +6,7 @@
 #include "platform/shell/internal/MenuTracker.h"
 #include "platform/shell/internal/ShellDrawing.h"
 #include "platform/shell/internal/ShellLook.h"
+#include "platform/shell/internal/ShellWindows.h"
 
 namespace wce {
 
@@ -181,6 +182,7 @@ LRESULT MenuPopup::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             MenuTracker::Instance().OnCaptureLost(window);
             return 0;
         case WM_ACTIVATE:
+            GiveBackActivation(wParam, lParam, MenuTracker::Instance().Owner());
             return 0;
         default:
             return DefWindowProc(window, message, wParam, lParam);

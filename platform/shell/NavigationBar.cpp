@@ -3,6 +3,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/shell/internal/ShellDrawing.h"
 #include "platform/shell/internal/ShellLook.h"
+#include "platform/shell/internal/ShellWindows.h"
 
 namespace wce {
 
@@ -74,6 +75,7 @@ LRESULT NavigationBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
             bar.Paint();
             return 0;
         case WM_ACTIVATE:
+            GiveBackActivation(wParam, lParam, nullptr);
             return 0;
         case WM_DESTROY:
             bar.m_window = nullptr;

@@ -7,6 +7,8 @@
 #include "platform/shell/internal/MenuBar.h"
 #include "platform/shell/internal/MenuTracker.h"
 #include "platform/shell/internal/NavigationBar.h"
+#include "platform/user/internal/Activation.h"
+#include "platform/user/internal/UserState.h"
 
 namespace wce {
 
@@ -103,8 +105,13 @@ void SHSendBackToFocusWindow(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void SHNavigateBack() {
     MenuTracker::Instance().Close();
-    if (GetActiveWindow() != nullptr)
-        SetActiveWindow(nullptr);
+    // As another program coming to the front: a ReturnApp or a tap brings the window back.
+    UserState& user = User();
+    if (!user.switchedAway) {
+        user.activeBeforeSwitch = user.active;
+        user.switchedAway = true;
+    }
+    ActivateWindow(nullptr, WA_INACTIVE);
     NavigationBar::Instance().ShowActive(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/shell/internal/MenuTracker.h"
 #include "platform/shell/internal/NavigationBar.h"
 #include "platform/shell/internal/ShellKeys.h"
+#include "platform/shell/internal/ShellWindows.h"
 #include "platform/user/internal/ShellHooks.h"
 
 namespace wce {
@@ -31,14 +32,14 @@ void ActiveChanged(HWND active) {
 
 void ScreenChanged(int width, int height) {
     MenuTracker::Instance().Close();
-    const RECT before = GetWorkArea();
+    const RECT before = LastShellWorkArea();
     NavigationBar::Instance().Place(width);
     for (MenuBar* bar : MenuBar::All())
         bar->Place(width, height);
     InputPanel& panel = InputPanel::Instance();
     panel.Place(width, height);
     const RECT after = panel.WorkArea(width, height);
-    SetWorkArea(after);
+    SetShellWorkArea(after);
     FullScreenWindows::Instance().Follow(before, after);
 }
 
@@ -53,7 +54,7 @@ void InitializeShell() {
     MenuPopup::RegisterWindowClass();
     NavigationBar::Instance().Create();
     NavigationBar::Instance().ShowActive(GetActiveWindow());
-    SetWorkArea(InputPanel::Instance().WorkArea(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+    SetShellWorkArea(InputPanel::Instance().WorkArea(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
     ShellHooks hooks;
     hooks.filterKey = &FilterKey;
     hooks.activeChanged = &ActiveChanged;

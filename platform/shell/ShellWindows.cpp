@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/shell/internal/NavigationBar.h"
+#include "platform/user/internal/Activation.h"
+#include "platform/user/internal/ShellHooks.h"
 
 namespace wce {
 
@@ -12,7 +14,21 @@ namespace {
 constexpr const WCHAR* kShellClasses[] = {u"menu_worker", u"shell_menu_popup", u"shell_navigation_bar",
                                           u"shell_input_panel"};
 
+RECT& ShellArea() {
+    static RECT area{};
+    return area;
+}
+
 }  // namespace
+
+void SetShellWorkArea(const RECT& area) {
+    ShellArea() = area;
+    SetWorkArea(area);
+}
+
+RECT LastShellWorkArea() {
+    return ShellArea();
+}
 
 bool IsShellWindow(HWND window) {
     WCHAR name[64] = {};
@@ -35,6 +51,15 @@ std::vector<HWND> ProgramTopLevelWindows() {
             windows.push_back(window);
     }
     return windows;
+}
+
+void GiveBackActivation(WPARAM wParam, LPARAM lParam, HWND preferred) {
+    if (LOWORD(wParam) == WA_INACTIVE)
+        return;
+    HWND target = IsWindow(preferred) ? preferred : reinterpret_cast<HWND>(lParam);
+    if (target != nullptr && (!IsWindow(target) || IsShellWindow(target)))
+        target = nullptr;
+    ActivateWindow(target, WA_ACTIVE);
 }
 
 void BroadcastSettingChange(WPARAM code) {

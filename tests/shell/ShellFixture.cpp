@@ -117,12 +117,10 @@ void Inbox::Add(const Received& message) {
 
 std::vector<Received> Inbox::Take(UINT message) {
     std::lock_guard guard(m_lock);
-    std::vector<Received> taken;
-    for (const Received& entry : m_messages) {
-        if (entry.message == message)
-            taken.push_back(entry);
-    }
-    m_messages.clear();
+    std::vector<Received> taken, kept;
+    for (const Received& entry : m_messages)
+        (entry.message == message ? taken : kept).push_back(entry);
+    m_messages = std::move(kept);
     return taken;
 }
 

@@ -30,7 +30,7 @@ struct Received {
 class Inbox {
 public:
     void Add(const Received& message);
-    std::vector<Received> Take(UINT message);  // that message's entries, in order; all are cleared
+    std::vector<Received> Take(UINT message);  // removes that message's entries and returns them in order
     std::vector<Received> All() const;
     void Clear();
 

@@ -27,7 +27,7 @@ public:
     HWND Window() const { return m_window; }
     HMENU Menu() const { return m_menu; }
     RECT ScreenRect() const;
-    int ItemCount() const { return static_cast<int>(m_tops.size()); }
+    int ItemCount() const { return static_cast<int>(m_tops.size()) - 1; }
     RECT ItemRect(int item) const;   // screen coordinates
     int ItemAt(POINT screen) const;  // -1 outside the items or on a separator
     std::u16string ItemText(int item) const;
