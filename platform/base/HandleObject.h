@@ -23,6 +23,7 @@ enum class HandleKind : std::uint8_t {
     Region,
     Window,
     Cursor,
+    Menu,
 };
 
 // The kinds that CloseHandle closes (a search closes with FindClose, drawing objects with
