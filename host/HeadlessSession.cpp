@@ -72,10 +72,18 @@ bool HeadlessSession::Inject(const wce::InputEvent& event) {
     return WaitUntilIdle();
 }
 
-bool HeadlessSession::PenDown(int x, int y) { return Inject({wce::InputEvent::Kind::PenDown, x, y}); }
-bool HeadlessSession::PenMove(int x, int y) { return Inject({wce::InputEvent::Kind::PenMove, x, y}); }
-bool HeadlessSession::PenUp(int x, int y) { return Inject({wce::InputEvent::Kind::PenUp, x, y}); }
-bool HeadlessSession::Tap(int x, int y) { return PenDown(x, y) && PenUp(x, y); }
+bool HeadlessSession::PenDown(int x, int y) {
+    return Inject({wce::InputEvent::Kind::PenDown, x, y});
+}
+bool HeadlessSession::PenMove(int x, int y) {
+    return Inject({wce::InputEvent::Kind::PenMove, x, y});
+}
+bool HeadlessSession::PenUp(int x, int y) {
+    return Inject({wce::InputEvent::Kind::PenUp, x, y});
+}
+bool HeadlessSession::Tap(int x, int y) {
+    return PenDown(x, y) && PenUp(x, y);
+}
 
 bool HeadlessSession::KeyDown(wce::UINT key) {
     wce::InputEvent event{wce::InputEvent::Kind::KeyDown};
@@ -119,15 +127,31 @@ bool HeadlessSession::Type(const std::string& text) {
     return true;
 }
 
-bool HeadlessSession::Rotate() { return Inject({wce::InputEvent::Kind::Rotate}); }
-bool HeadlessSession::SwitchApp() { return Inject({wce::InputEvent::Kind::SwitchApp}); }
-bool HeadlessSession::ReturnApp() { return Inject({wce::InputEvent::Kind::ReturnApp}); }
+bool HeadlessSession::Rotate() {
+    return Inject({wce::InputEvent::Kind::Rotate});
+}
+bool HeadlessSession::SwitchApp() {
+    return Inject({wce::InputEvent::Kind::SwitchApp});
+}
+bool HeadlessSession::ReturnApp() {
+    return Inject({wce::InputEvent::Kind::ReturnApp});
+}
 
-wce::Surface HeadlessSession::Screen() const { return m_headless->PresentedImage(); }
-std::uint32_t HeadlessSession::Pixel(int x, int y) const { return m_headless->PresentedPixel(x, y); }
-int HeadlessSession::Width() const { return m_headless->PresentedImage().Width(); }
-int HeadlessSession::Height() const { return m_headless->PresentedImage().Height(); }
-int HeadlessSession::PresentCount() const { return m_headless->PresentCount(); }
+wce::Surface HeadlessSession::Screen() const {
+    return m_headless->PresentedImage();
+}
+std::uint32_t HeadlessSession::Pixel(int x, int y) const {
+    return m_headless->PresentedPixel(x, y);
+}
+int HeadlessSession::Width() const {
+    return m_headless->PresentedImage().Width();
+}
+int HeadlessSession::Height() const {
+    return m_headless->PresentedImage().Height();
+}
+int HeadlessSession::PresentCount() const {
+    return m_headless->PresentCount();
+}
 
 bool HeadlessSession::SaveScreenshot(const std::filesystem::path& path) const {
     std::error_code ignored;

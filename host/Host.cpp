@@ -24,7 +24,9 @@ namespace {
 constexpr int kExitUsage = 2;
 constexpr int kExitCannotStart = 1;
 
-void Say(const std::string& line) { std::fprintf(stderr, "nerika: %s\n", line.c_str()); }
+void Say(const std::string& line) {
+    std::fprintf(stderr, "nerika: %s\n", line.c_str());
+}
 
 // The device root and cards as the layer's own option reader takes them (NERIKA_CARDS applies
 // when no --card is given).
@@ -75,8 +77,7 @@ int RunInWindow(const HostOptions& options, const HostEntryPoint& entry, wce::HI
     return code;
 }
 
-int RunScript(const HostOptions& options, const Script& script, const HostEntryPoint& entry,
-              wce::HINSTANCE instance) {
+int RunScript(const HostOptions& options, const Script& script, const HostEntryPoint& entry, wce::HINSTANCE instance) {
     HeadlessSession session(options.screenWidth, options.screenHeight);
     if (!session.Start([&entry, instance] { return RunEntry(entry, instance); })) {
         if (!session.Running()) {

@@ -162,8 +162,8 @@ bool Script::ParseLine(std::string_view line, int number, std::string& reason) {
                       : verb == "switch-app" ? ScriptAction::Kind::SwitchApp
                                              : ScriptAction::Kind::ReturnApp;
     } else {
-        reason = "unknown action \"" + std::string(verb) +
-                 "\" (tap, key, type, wait, shot, rotate, switch-app, return-app)";
+        reason =
+            "unknown action \"" + std::string(verb) + "\" (tap, key, type, wait, shot, rotate, switch-app, return-app)";
         return false;
     }
     m_actions.push_back(action);

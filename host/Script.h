@@ -11,12 +11,12 @@
 struct ScriptAction {
     enum class Kind { Tap, Key, Type, Wait, Shot, Rotate, SwitchApp, ReturnApp };
     Kind kind = Kind::Wait;
-    int line = 0;           // 1-based line in the file
-    int x = 0;              // tap
-    int y = 0;              // tap
-    wce::UINT key = 0;      // key: the device key
+    int line = 0;                 // 1-based line in the file
+    int x = 0;                    // tap
+    int y = 0;                    // tap
+    wce::UINT key = 0;            // key: the device key
     wce::DWORD milliseconds = 0;  // key: how long it is held (0 = press and release); wait
-    std::string text;       // type: the text; shot: the picture's name
+    std::string text;             // type: the text; shot: the picture's name
 };
 
 class Script {

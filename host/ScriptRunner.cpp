@@ -25,33 +25,33 @@ bool ScriptRunner::RunAction(const ScriptAction& action, std::string& reason) {
         return true;
     };
     switch (action.kind) {
-    case ScriptAction::Kind::Tap:
-        if (action.x >= m_session.Width() || action.y >= m_session.Height()) {
-            reason = "tap " + std::to_string(action.x) + " " + std::to_string(action.y) + " is off the " +
-                     std::to_string(m_session.Width()) + "x" + std::to_string(m_session.Height()) + " screen";
-            return false;
+        case ScriptAction::Kind::Tap:
+            if (action.x >= m_session.Width() || action.y >= m_session.Height()) {
+                reason = "tap " + std::to_string(action.x) + " " + std::to_string(action.y) + " is off the " +
+                         std::to_string(m_session.Width()) + "x" + std::to_string(m_session.Height()) + " screen";
+                return false;
+            }
+            return settled(m_session.Tap(action.x, action.y));
+        case ScriptAction::Kind::Key:
+            return settled(m_session.Key(action.key, action.milliseconds));
+        case ScriptAction::Kind::Type:
+            return settled(m_session.Type(action.text));
+        case ScriptAction::Kind::Wait:
+            return settled(m_session.Advance(action.milliseconds));
+        case ScriptAction::Kind::Shot: {
+            const std::filesystem::path path = m_shots / (action.text + ".png");
+            if (!m_session.SaveScreenshot(path)) {
+                reason = "cannot write " + path.string();
+                return false;
+            }
+            return true;
         }
-        return settled(m_session.Tap(action.x, action.y));
-    case ScriptAction::Kind::Key:
-        return settled(m_session.Key(action.key, action.milliseconds));
-    case ScriptAction::Kind::Type:
-        return settled(m_session.Type(action.text));
-    case ScriptAction::Kind::Wait:
-        return settled(m_session.Advance(action.milliseconds));
-    case ScriptAction::Kind::Shot: {
-        const std::filesystem::path path = m_shots / (action.text + ".png");
-        if (!m_session.SaveScreenshot(path)) {
-            reason = "cannot write " + path.string();
-            return false;
-        }
-        return true;
-    }
-    case ScriptAction::Kind::Rotate:
-        return settled(m_session.Rotate());
-    case ScriptAction::Kind::SwitchApp:
-        return settled(m_session.SwitchApp());
-    case ScriptAction::Kind::ReturnApp:
-        return settled(m_session.ReturnApp());
+        case ScriptAction::Kind::Rotate:
+            return settled(m_session.Rotate());
+        case ScriptAction::Kind::SwitchApp:
+            return settled(m_session.SwitchApp());
+        case ScriptAction::Kind::ReturnApp:
+            return settled(m_session.ReturnApp());
     }
     reason = "unknown action";
     return false;

@@ -9,6 +9,7 @@
 // else a tiny fixture device.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -109,7 +110,9 @@ void BM_StartToFirstFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrameHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-void BM_StartBinTrue(benchmark::State& state) { RunProcess(state, {"/bin/true"}); }
+void BM_StartBinTrue(benchmark::State& state) {
+    RunProcess(state, {"/bin/true"});
+}
 BENCHMARK(BM_StartBinTrue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // A window that fills itself with a colour that changes on every Down key, standing in for the
@@ -119,29 +122,29 @@ COLORREF g_colour = RGB(255, 255, 255);
 
 LRESULT KeyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        HBRUSH brush = CreateSolidBrush(g_colour);
-        FillRect(dc, &paint.rcPaint, brush);
-        DeleteObject(brush);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_KEYDOWN:
-        g_colour = g_colour == RGB(255, 255, 255) ? RGB(0, 0, 128) : RGB(255, 255, 255);
-        if (g_paintOnKey) {
-            InvalidateRect(window, nullptr, FALSE);
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            HBRUSH brush = CreateSolidBrush(g_colour);
+            FillRect(dc, &paint.rcPaint, brush);
+            DeleteObject(brush);
+            EndPaint(window, &paint);
+            return 0;
         }
-        return 0;
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+        case WM_KEYDOWN:
+            g_colour = g_colour == RGB(255, 255, 255) ? RGB(0, 0, 128) : RGB(255, 255, 255);
+            if (g_paintOnKey) {
+                InvalidateRect(window, nullptr, FALSE);
+            }
+            return 0;
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 
@@ -153,8 +156,8 @@ int KeyWindowMain(HINSTANCE instance) {
     RegisterClass(&windowClass);
     RECT area;
     SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-    HWND window = CreateWindowEx(0, u"BenchKeyWindow", u"Keys", WS_VISIBLE, area.left, area.top,
-                                 area.right - area.left, area.bottom - area.top, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowEx(0, u"BenchKeyWindow", u"Keys", WS_VISIBLE, area.left, area.top, area.right - area.left,
+                                 area.bottom - area.top, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     SetFocus(window);
@@ -185,10 +188,14 @@ void KeyToFrame(benchmark::State& state, bool paint) {
     ui.Stop();
 }
 
-void BM_KeyPressToChangedFrame(benchmark::State& state) { KeyToFrame(state, true); }
+void BM_KeyPressToChangedFrame(benchmark::State& state) {
+    KeyToFrame(state, true);
+}
 BENCHMARK(BM_KeyPressToChangedFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_KeyPressWithoutRepaint(benchmark::State& state) { KeyToFrame(state, false); }
+void BM_KeyPressWithoutRepaint(benchmark::State& state) {
+    KeyToFrame(state, false);
+}
 BENCHMARK(BM_KeyPressWithoutRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

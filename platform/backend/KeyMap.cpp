@@ -74,7 +74,9 @@ bool SameName(std::string_view name, std::string_view entryName) {
 
 }  // namespace
 
-std::span<const KeyMap::Entry> KeyMap::Entries() { return kTable; }
+std::span<const KeyMap::Entry> KeyMap::Entries() {
+    return kTable;
+}
 
 UINT KeyMap::FromName(std::string_view name) {
     for (const Entry& entry : kTable) {

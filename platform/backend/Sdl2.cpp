@@ -119,7 +119,8 @@ void Sdl2Backend::WaitForInput(DWORD timeout, std::vector<InputEvent>& events) {
         if (timeout == kInfinite) {
             got = SDL_WaitEvent(&event);
         } else {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(0, left.count())));
         }
         if (got == 0) {
@@ -141,46 +142,46 @@ bool Sdl2Backend::Translate(const SDL_Event& event, std::vector<InputEvent>& eve
         return true;
     }
     switch (event.type) {
-    case SDL_QUIT:
-        events.push_back({InputEvent::Kind::Close});
-        return true;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        case SDL_QUIT:
             events.push_back({InputEvent::Kind::Close});
             return true;
-        }
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            Show();  // the texture holds the last frame
-        }
-        return false;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button != SDL_BUTTON_LEFT) {
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                events.push_back({InputEvent::Kind::Close});
+                return true;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                Show();  // the texture holds the last frame
+            }
             return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) {
+                return false;
+            }
+            m_penDown = true;
+            events.push_back({InputEvent::Kind::PenDown, ScreenX(event.button.x), ScreenY(event.button.y)});
+            return true;
+        case SDL_MOUSEMOTION:
+            if (!m_penDown) {
+                return false;  // a stylus off the glass is not seen
+            }
+            events.push_back({InputEvent::Kind::PenMove, ScreenX(event.motion.x), ScreenY(event.motion.y)});
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !m_penDown) {
+                return false;
+            }
+            m_penDown = false;
+            events.push_back({InputEvent::Kind::PenUp, ScreenX(event.button.x), ScreenY(event.button.y)});
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const std::size_t before = events.size();
+            TranslateKey(event, events);
+            return events.size() != before;
         }
-        m_penDown = true;
-        events.push_back({InputEvent::Kind::PenDown, ScreenX(event.button.x), ScreenY(event.button.y)});
-        return true;
-    case SDL_MOUSEMOTION:
-        if (!m_penDown) {
-            return false;  // a stylus off the glass is not seen
-        }
-        events.push_back({InputEvent::Kind::PenMove, ScreenX(event.motion.x), ScreenY(event.motion.y)});
-        return true;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT || !m_penDown) {
+        default:
             return false;
-        }
-        m_penDown = false;
-        events.push_back({InputEvent::Kind::PenUp, ScreenX(event.button.x), ScreenY(event.button.y)});
-        return true;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const std::size_t before = events.size();
-        TranslateKey(event, events);
-        return events.size() != before;
-    }
-    default:
-        return false;
     }
 }
 
@@ -210,9 +211,13 @@ void Sdl2Backend::TranslateKey(const SDL_Event& event, std::vector<InputEvent>& 
     events.push_back(input);
 }
 
-int Sdl2Backend::ScreenX(int windowX) const { return std::clamp(windowX / m_scale, 0, m_width - 1); }
+int Sdl2Backend::ScreenX(int windowX) const {
+    return std::clamp(windowX / m_scale, 0, m_width - 1);
+}
 
-int Sdl2Backend::ScreenY(int windowY) const { return std::clamp(windowY / m_scale, 0, m_height - 1); }
+int Sdl2Backend::ScreenY(int windowY) const {
+    return std::clamp(windowY / m_scale, 0, m_height - 1);
+}
 
 void Sdl2Backend::Wake() {
     SDL_Event event{};
@@ -225,6 +230,8 @@ DWORD Sdl2Backend::Now() {
     return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-void Sdl2Backend::SleepFor(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void Sdl2Backend::SleepFor(DWORD milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 }  // namespace wce

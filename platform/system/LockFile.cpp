@@ -9,7 +9,9 @@
 
 namespace wce {
 
-LockFile::~LockFile() { Unlock(); }
+LockFile::~LockFile() {
+    Unlock();
+}
 
 LockFile::LockFile(LockFile&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
 

@@ -108,7 +108,9 @@ HWND FindWindowOfRunningCopy(LPCWSTR className, LPCWSTR windowName) {
     return remote != 0 ? StandInFor(remote) : nullptr;
 }
 
-bool IsWindowOfRunningCopy(HWND window) { return StandInOf(window) != nullptr; }
+bool IsWindowOfRunningCopy(HWND window) {
+    return StandInOf(window) != nullptr;
+}
 
 BOOL ActivateWindowOfRunningCopy(HWND window) {
     RunningCopyWindow* standIn = StandInOf(window);

@@ -305,7 +305,9 @@ std::string RunningCopyListener::FindLine(LPCWSTR className, LPCWSTR windowName)
     return "find " + EncodeText(className) + " " + EncodeText(windowName) + "\n";
 }
 
-std::string RunningCopyListener::ActivateLine(std::uintptr_t window) { return "activate " + HandleText(window) + "\n"; }
+std::string RunningCopyListener::ActivateLine(std::uintptr_t window) {
+    return "activate " + HandleText(window) + "\n";
+}
 
 bool RunningCopyListener::ParseRequest(const std::string& line, RunningCopyRequest& request) {
     std::vector<std::string> words;

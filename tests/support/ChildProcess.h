@@ -2,8 +2,8 @@
 // A program started beside the test and followed while it runs: its stdin can be closed, its
 // output (stdout and stderr together) read line by line, and it can be killed. RunTool suits
 // programs that run to their end; this suits two copies of a program that meet.
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 class ChildProcess {

@@ -41,9 +41,8 @@ std::string FontHeader(int size, const std::string& bitmapFile) {
 }
 
 bool RunInstall(const std::filesystem::path& root, const std::vector<std::string>& arguments, std::string& error) {
-    host::ToolCommand command{{std::string(NERIKA_BIN_DIR) + "/nerika-install", "--device", root.string()},
-                              {},
-                              host::ToolOutput::Merge};
+    host::ToolCommand command{
+        {std::string(NERIKA_BIN_DIR) + "/nerika-install", "--device", root.string()}, {}, host::ToolOutput::Merge};
     command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
     const host::ToolResult result = host::RunTool(command);
     if (result.exitStatus != 0) {

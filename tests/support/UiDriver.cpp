@@ -33,11 +33,17 @@ bool UiDriver::Start(EntryPoint entry) {
     });
 }
 
-bool UiDriver::Stop() { return m_session.Stop(); }
+bool UiDriver::Stop() {
+    return m_session.Stop();
+}
 
-bool UiDriver::Tap(const RECT& rect) { return Tap((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
+bool UiDriver::Tap(const RECT& rect) {
+    return Tap((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
 
-HWND UiDriver::ActiveWindow() const { return GetActiveWindow(); }
+HWND UiDriver::ActiveWindow() const {
+    return GetActiveWindow();
+}
 
 HWND UiDriver::ActiveDialog() const {
     HWND active = GetActiveWindow();
@@ -45,9 +51,13 @@ HWND UiDriver::ActiveDialog() const {
     return active != nullptr && ClassName(active) == u"Dialog" ? active : nullptr;
 }
 
-HWND UiDriver::Focus() const { return GetFocus(); }
+HWND UiDriver::Focus() const {
+    return GetFocus();
+}
 
-std::u16string UiDriver::Title(HWND window) const { return TextOf(window); }
+std::u16string UiDriver::Title(HWND window) const {
+    return TextOf(window);
+}
 
 std::u16string UiDriver::ClassName(HWND window) const {
     WCHAR name[256] = {};
@@ -80,11 +90,17 @@ std::optional<ControlView> UiDriver::Control(HWND window, int id) const {
     return std::nullopt;
 }
 
-std::optional<MenuBarView> UiDriver::MenuBar() const { return InspectActiveMenuBar(); }
+std::optional<MenuBarView> UiDriver::MenuBar() const {
+    return InspectActiveMenuBar();
+}
 
-std::optional<OpenPopupView> UiDriver::OpenPopup() const { return InspectOpenPopup(); }
+std::optional<OpenPopupView> UiDriver::OpenPopup() const {
+    return InspectOpenPopup();
+}
 
-NavigationBarView UiDriver::NavigationBar() const { return InspectNavigationBar(); }
+NavigationBarView UiDriver::NavigationBar() const {
+    return InspectNavigationBar();
+}
 
 std::filesystem::path UiDriver::Screenshot(const std::string& name) const {
     const std::filesystem::path path = std::filesystem::path(NERIKA_BINARY_DIR) / "screenshots" / (name + ".png");

@@ -84,8 +84,8 @@ bool XwdImage::Read(const std::string& bytes, std::string& error) {
                 const std::uint32_t byte = static_cast<unsigned char>(bytes[at + i]);
                 pixel |= mostFirst ? byte << (8 * (step - 1 - i)) : byte << (8 * i);
             }
-            m_pixels[y * width + x] = Channel(pixel, header[kRedMask]) << 16 |
-                                      Channel(pixel, header[kGreenMask]) << 8 | Channel(pixel, header[kBlueMask]);
+            m_pixels[y * width + x] = Channel(pixel, header[kRedMask]) << 16 | Channel(pixel, header[kGreenMask]) << 8 |
+                                      Channel(pixel, header[kBlueMask]);
         }
     }
     return true;

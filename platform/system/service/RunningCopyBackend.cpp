@@ -26,7 +26,9 @@ bool ActivateLocal(std::uintptr_t value, void* context) {
     return true;
 }
 
-void WakeBackend(void* backend) { static_cast<Backend*>(backend)->Wake(); }
+void WakeBackend(void* backend) {
+    static_cast<Backend*>(backend)->Wake();
+}
 
 }  // namespace
 
@@ -34,11 +36,17 @@ RunningCopyBackend::RunningCopyBackend(std::unique_ptr<Backend> inner) : m_inner
     RunningCopyListener::Instance().SetWake(WakeBackend, m_inner.get());
 }
 
-RunningCopyBackend::~RunningCopyBackend() { RunningCopyListener::Instance().SetWake(nullptr, nullptr); }
+RunningCopyBackend::~RunningCopyBackend() {
+    RunningCopyListener::Instance().SetWake(nullptr, nullptr);
+}
 
-void RunningCopyBackend::Present(const Surface& screen, const RECT& dirty) { m_inner->Present(screen, dirty); }
+void RunningCopyBackend::Present(const Surface& screen, const RECT& dirty) {
+    m_inner->Present(screen, dirty);
+}
 
-void RunningCopyBackend::ScreenResized(int width, int height) { m_inner->ScreenResized(width, height); }
+void RunningCopyBackend::ScreenResized(int width, int height) {
+    m_inner->ScreenResized(width, height);
+}
 
 void RunningCopyBackend::WaitForInput(DWORD timeout, std::vector<InputEvent>& events) {
     // A request that came while the UI thread was busy is answered before it waits.
@@ -54,10 +62,16 @@ bool RunningCopyBackend::Serve(std::vector<InputEvent>& events) {
     return RunningCopyListener::Instance().Serve(server);
 }
 
-void RunningCopyBackend::Wake() { m_inner->Wake(); }
+void RunningCopyBackend::Wake() {
+    m_inner->Wake();
+}
 
-DWORD RunningCopyBackend::Now() { return m_inner->Now(); }
+DWORD RunningCopyBackend::Now() {
+    return m_inner->Now();
+}
 
-void RunningCopyBackend::SleepFor(DWORD milliseconds) { m_inner->SleepFor(milliseconds); }
+void RunningCopyBackend::SleepFor(DWORD milliseconds) {
+    m_inner->SleepFor(milliseconds);
+}
 
 }  // namespace wce

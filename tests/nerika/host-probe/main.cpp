@@ -37,46 +37,46 @@ void Recolour(HWND window, COLORREF colour) {
 
 LRESULT ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        HBRUSH brush = CreateSolidBrush(g_colour);
-        RECT client;
-        GetClientRect(window, &client);
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_KEYDOWN:
-        if (wParam == VK_TSOFT1) {
-            Recolour(window, kSoftKeyColour);
-        } else if (wParam == VK_DOWN) {
-            Recolour(window, kDownColour);
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            HBRUSH brush = CreateSolidBrush(g_colour);
+            RECT client;
+            GetClientRect(window, &client);
+            FillRect(dc, &client, brush);
+            DeleteObject(brush);
+            EndPaint(window, &paint);
+            return 0;
         }
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_TBACK) {
-            Recolour(window, kStartColour);
-        }
-        return 0;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE) {
-            if (g_shown) {
-                Record(u"activations", ++g_activations);
+        case WM_KEYDOWN:
+            if (wParam == VK_TSOFT1) {
+                Recolour(window, kSoftKeyColour);
+            } else if (wParam == VK_DOWN) {
+                Recolour(window, kDownColour);
             }
-            g_shown = true;
-        }
-        return DefWindowProc(window, message, wParam, lParam);
-    case WM_CLOSE:
-        Record(u"closed", 1);
-        DestroyWindow(window);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+            return 0;
+        case WM_KEYUP:
+            if (wParam == VK_TBACK) {
+                Recolour(window, kStartColour);
+            }
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                if (g_shown) {
+                    Record(u"activations", ++g_activations);
+                }
+                g_shown = true;
+            }
+            return DefWindowProc(window, message, wParam, lParam);
+        case WM_CLOSE:
+            Record(u"closed", 1);
+            DestroyWindow(window);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 
@@ -119,4 +119,6 @@ int ProbeMain(HINSTANCE instance) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunHost(argc, argv, ProbeMain); }
+int main(int argc, char** argv) {
+    return RunHost(argc, argv, ProbeMain);
+}
