@@ -21,6 +21,8 @@ enum class HandleKind : std::uint8_t {
     Pen,
     Font,
     Region,
+    Window,
+    Cursor,
     Mutex,
     RunningCopyWindow,  // a window of the copy of the program that holds the device's instance lock
 };
