@@ -25,6 +25,7 @@ enum class HandleKind : std::uint8_t {
     Cursor,
     Mutex,
     RunningCopyWindow,  // a window of the copy of the program that holds the device's instance lock
+    Menu,
 };
 
 // The kinds that CloseHandle closes (a search closes with FindClose, drawing objects with
