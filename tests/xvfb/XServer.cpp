@@ -1,6 +1,7 @@
 #include "tests/xvfb/XServer.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 

@@ -2,7 +2,9 @@
 
 #include "platform/base/HandleTable.h"
 #include "platform/system/RunningCopyListener.h"
+#include "platform/system/internal/RunningCopy.h"
 #include "platform/user/User.h"
+#include "platform/user/internal/ProcessHooks.h"
 
 namespace wce {
 namespace {
