@@ -83,8 +83,7 @@ int NerikaWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
     if (window == nullptr) {
         // The quit message of the failed creation is not for a later run in this process.
         MSG pending{};
-        while (PeekMessage(&pending, nullptr, 0, 0, PM_REMOVE)) {
-        }
+        PeekMessage(&pending, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
         ReleaseMutex();
         return 0;
     }
