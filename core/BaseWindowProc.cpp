@@ -91,11 +91,10 @@ LRESULT BaseWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             object.OnCommand(wParam, lParam);
             return 0;
         case WM_VSCROLL:
-            return HandledOrDefault(object.OnVScroll(LOWORD(wParam), HIWORD(wParam)), window, message, wParam,
-                                    lParam);
+            return HandledOrDefault(object.OnVScroll(LOWORD(wParam), HIWORD(wParam)), window, message, wParam, lParam);
         case WM_CTLCOLORBTN:
-            return reinterpret_cast<LRESULT>(object.OnCtlColor(reinterpret_cast<HDC>(wParam),
-                                                               reinterpret_cast<HWND>(lParam)));
+            return reinterpret_cast<LRESULT>(
+                object.OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         case WM_GETDLGCODE:
             return object.OnGetDlgCode();
         // Signed coordinates: with the pen captured they may lie left of or above the window.

@@ -21,30 +21,29 @@ CBaseWindow::~CBaseWindow() {
     }
 }
 
-bool CBaseWindow::Create(int x, int y, int width, int height, HWND parent, HINSTANCE instance,
-                         const WCHAR* className, WNDPROC windowProc) {
+bool CBaseWindow::Create(int x, int y, int width, int height, HWND parent, HINSTANCE instance, const WCHAR* className,
+                         WNDPROC windowProc) {
     return CreateEx(x, y, width, height, parent, instance, className, windowProc, GetSysColorBrush(COLOR_WINDOW), 0);
 }
 
-bool CBaseWindow::Create(int x, int y, int width, int height, HWND parent, HINSTANCE instance,
-                         const WCHAR* className, WNDPROC windowProc, HBRUSH background) {
+bool CBaseWindow::Create(int x, int y, int width, int height, HWND parent, HINSTANCE instance, const WCHAR* className,
+                         WNDPROC windowProc, HBRUSH background) {
     return CreateEx(x, y, width, height, parent, instance, className, windowProc, background, 0);
 }
 
-bool CBaseWindow::CreateEx(int x, int y, int width, int height, HWND parent, HINSTANCE instance,
-                           const WCHAR* className, WNDPROC windowProc, HBRUSH background, DWORD extendedStyle) {
+bool CBaseWindow::CreateEx(int x, int y, int width, int height, HWND parent, HINSTANCE instance, const WCHAR* className,
+                           WNDPROC windowProc, HBRUSH background, DWORD extendedStyle) {
     return CreateWithStyle(x, y, width, height, parent, instance, className, windowProc, background, extendedStyle,
                            WS_CHILD | WS_VISIBLE);
 }
 
-bool CBaseWindow::Create(int x, int y, int width, int height, HWND parent, HINSTANCE instance,
-                         const WCHAR* className) {
+bool CBaseWindow::Create(int x, int y, int width, int height, HWND parent, HINSTANCE instance, const WCHAR* className) {
     return Create(x, y, width, height, parent, instance, className, BaseWindowProc);
 }
 
 bool CBaseWindow::CreateWithStyle(int x, int y, int width, int height, HWND parent, HINSTANCE instance,
-                                  const WCHAR* className, WNDPROC windowProc, HBRUSH background,
-                                  DWORD extendedStyle, DWORD style) {
+                                  const WCHAR* className, WNDPROC windowProc, HBRUSH background, DWORD extendedStyle,
+                                  DWORD style) {
     WNDCLASS windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = windowProc != nullptr ? windowProc : BaseWindowProc;

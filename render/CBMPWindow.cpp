@@ -21,8 +21,7 @@ bool CBMPWindow::Create(int x, int y, int width, int height, HBITMAP bitmap, HWN
 
 void CBMPWindow::OnPaint(HDC dc) {
     BITMAP info{};
-    if (m_bitmap == nullptr || GetObject(m_bitmap, sizeof info, &info) == 0 || info.bmWidth <= 0 ||
-        info.bmHeight <= 0)
+    if (m_bitmap == nullptr || GetObject(m_bitmap, sizeof info, &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
         return;
     RECT client{};
     GetClientRect(m_window, &client);

@@ -34,14 +34,13 @@ CEUCWndScrollable::~CEUCWndScrollable() {
 }
 
 bool CEUCWndScrollable::CreateEx(int x, int y, int width, int height, HWND parent, HINSTANCE instance,
-                                 const WCHAR* className, WNDPROC windowProc, HBRUSH background,
-                                 DWORD extendedStyle) {
+                                 const WCHAR* className, WNDPROC windowProc, HBRUSH background, DWORD extendedStyle) {
     return CreateWithStyle(x, y, width, height, parent, instance, className, windowProc, background, extendedStyle,
                            WS_CHILD | WS_VISIBLE | WS_VSCROLL);
 }
 
-bool CEUCWndScrollable::Create(int x, int y, int width, int height, HWND parent, HINSTANCE instance,
-                               CBitmapFont* font, const WCHAR* className) {
+bool CEUCWndScrollable::Create(int x, int y, int width, int height, HWND parent, HINSTANCE instance, CBitmapFont* font,
+                               const WCHAR* className) {
     m_font = font;
     if (!CBaseWindow::Create(x, y, width, height, parent, instance, className, nullptr,
                              static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))))

@@ -20,10 +20,10 @@ struct Sample {
     COLORREF blended;  // over kWindowColour
 };
 const Sample kSamples[] = {
-    {RGB(255, 255, 255), kWindowColour},       // white takes the window colour
-    {RGB(0, 0, 0), RGB(0, 0, 0)},              // black stays black
-    {RGB(200, 100, 50), RGB(200, 96, 0)},      // 100 & 240 = 96, 50 & 200 = 0
-    {RGB(15, 255, 136), RGB(15, 240, 136)},    // 136 & 200 = 136
+    {RGB(255, 255, 255), kWindowColour},     // white takes the window colour
+    {RGB(0, 0, 0), RGB(0, 0, 0)},            // black stays black
+    {RGB(200, 100, 50), RGB(200, 96, 0)},    // 100 & 240 = 96, 50 & 200 = 0
+    {RGB(15, 255, 136), RGB(15, 240, 136)},  // 136 & 200 = 136
 };
 constexpr int kWidth = 4;
 constexpr int kHeight = 2;

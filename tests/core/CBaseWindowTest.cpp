@@ -10,8 +10,8 @@
 #include "core/BaseWindowProc.h"
 #include "core/CBaseWindow.h"
 #include "core/WindowMap.h"
-#include "tests/support/WindowTestSupport.h"
 #include "tests/support/RenderTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 namespace {
 

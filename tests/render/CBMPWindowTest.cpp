@@ -54,17 +54,16 @@ TEST_F(CBMPWindowTest, EnlargesByTheLargestWholeFactorAndCentres) {
         int top;
     };
     const Case cases[] = {
-        {45, 40, 4, 2, 8},   // 45 / 10 and 40 / 6 both allow 4
-        {10, 6, 1, 0, 0},    // exactly the bitmap
-        {31, 13, 2, 5, 0},   // the height allows only 2
-        {176, 180, 17, 3, 39},
-        {9, 30, 0, 0, 0},    // narrower than the bitmap: nothing drawn
+        {45, 40, 4, 2, 8},                        // 45 / 10 and 40 / 6 both allow 4
+        {10, 6, 1, 0, 0},                         // exactly the bitmap
+        {31, 13, 2, 5, 0},                        // the height allows only 2
+        {176, 180, 17, 3, 39}, {9, 30, 0, 0, 0},  // narrower than the bitmap: nothing drawn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         CBMPWindow window;
-        ASSERT_TRUE(window.Create(0, 0, c.width, c.height, m_picture.get(), Parent(), Instance(), u"BmpWindow",
-                                  nullptr));
+        ASSERT_TRUE(
+            window.Create(0, 0, c.width, c.height, m_picture.get(), Parent(), Instance(), u"BmpWindow", nullptr));
         RunUntilIdle();
         ExpectShown(window, c.scale, c.left, c.top, GetSysColor(COLOR_WINDOW));
         DestroyWindow(window.GetHandle());
@@ -75,8 +74,7 @@ TEST_F(CBMPWindowTest, EnlargesByTheLargestWholeFactorAndCentres) {
 TEST_F(CBMPWindowTest, ABrushFillsAroundThePicture) {
     UniqueBrush brush(CreateSolidBrush(RGB(0, 128, 0)));
     CBMPWindow window;
-    ASSERT_TRUE(window.Create(7, 9, 25, 20, m_picture.get(), Parent(), Instance(), u"BmpWindowBrushed",
-                              brush.get()));
+    ASSERT_TRUE(window.Create(7, 9, 25, 20, m_picture.get(), Parent(), Instance(), u"BmpWindowBrushed", brush.get()));
     RunUntilIdle();
     ExpectShown(window, 2, 2, 4, RGB(0, 128, 0));
 }

@@ -154,16 +154,11 @@ TEST_F(CEUCWndScrollableTest, EveryScrollNotificationMovesTheTextToItsPosition) 
         int position;
     };
     const Case cases[] = {
-        {"thumb tracked", SB_THUMBTRACK, 37, 37},
-        {"thumb let go", SB_THUMBPOSITION, 120, 120},
-        {"line down", SB_LINEDOWN, 0, 120 + line},
-        {"line up", SB_LINEUP, 0, 120},
-        {"page down", SB_PAGEDOWN, 0, 120 + page},
-        {"page up", SB_PAGEUP, 0, 120},
-        {"end of scrolling", SB_ENDSCROLL, 0, 120},
-        {"top", SB_TOP, 0, 0},
-        {"line up at the top", SB_LINEUP, 0, 0},
-        {"bottom", SB_BOTTOM, 0, last},
+        {"thumb tracked", SB_THUMBTRACK, 37, 37},       {"thumb let go", SB_THUMBPOSITION, 120, 120},
+        {"line down", SB_LINEDOWN, 0, 120 + line},      {"line up", SB_LINEUP, 0, 120},
+        {"page down", SB_PAGEDOWN, 0, 120 + page},      {"page up", SB_PAGEUP, 0, 120},
+        {"end of scrolling", SB_ENDSCROLL, 0, 120},     {"top", SB_TOP, 0, 0},
+        {"line up at the top", SB_LINEUP, 0, 0},        {"bottom", SB_BOTTOM, 0, last},
         {"page down at the end", SB_PAGEDOWN, 0, last},
     };
     for (const Case& c : cases) {
