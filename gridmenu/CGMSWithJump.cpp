@@ -1,8 +1,8 @@
 #include "gridmenu/CGMSWithJump.h"
 
 #include "kanji/format/RadicalCellTable.h"
-#include "platform/base/Time.h"
 #include "kanji/windows/CRadicalStrokeCntWnd.h"
+#include "platform/base/Time.h"
 #include "render/CBitmapFont.h"
 
 using namespace wce;
@@ -38,8 +38,8 @@ bool CGMSWithJump::CreateEx(int x, int y, int width, int height, HWND parent, HI
     m_jumpWindow.reset();
     if (m_jumpFont == nullptr)
         return true;
-    m_jumpWindow = std::make_unique<CRadicalStrokeCntWnd>(m_jumpFont, GetSysColor(COLOR_WINDOWTEXT),
-                                                          GetSysColor(COLOR_WINDOW));
+    m_jumpWindow =
+        std::make_unique<CRadicalStrokeCntWnd>(m_jumpFont, GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
     const int glyphWidth = m_jumpFont->GetWidth();
     const int glyphHeight = m_jumpFont->GetHeight();
     const int jumpX = (Width() - 3 * glyphWidth - GetSystemMetrics(SM_CXVSCROLL) - 4) / 2;

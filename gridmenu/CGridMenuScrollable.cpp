@@ -15,8 +15,7 @@ CGridMenuScrollable::~CGridMenuScrollable() {
 }
 
 bool CGridMenuScrollable::CreateEx(int x, int y, int width, int height, HWND parent, HINSTANCE instance,
-                                   const WCHAR* className, WNDPROC windowProc, HBRUSH background,
-                                   DWORD extendedStyle) {
+                                   const WCHAR* className, WNDPROC windowProc, HBRUSH background, DWORD extendedStyle) {
     if (!CreateWithStyle(x, y, width, height, parent, instance, className, windowProc, background, extendedStyle,
                          WS_CHILD | WS_VISIBLE | WS_VSCROLL))
         return false;

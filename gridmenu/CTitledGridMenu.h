@@ -30,9 +30,8 @@ public:
     wce::LRESULT OnUserMessage(wce::UINT message, wce::WPARAM wParam, wce::LPARAM lParam) override;
 
     // As Create, but the grid is drawn over the given background (the main screen's pattern).
-    virtual bool CreateWithBackground(int x, int y, int width, int height, wce::HWND parent,
-                                      wce::HINSTANCE instance, const wce::WCHAR* className,
-                                      wce::HBRUSH background);
+    virtual bool CreateWithBackground(int x, int y, int width, int height, wce::HWND parent, wce::HINSTANCE instance,
+                                      const wce::WCHAR* className, wce::HBRUSH background);
     virtual void SetGridSize(int columns, int rows);
     virtual void SetItems(CGridMenuItem** items, int count);
     virtual void ScrollToTop();

@@ -49,8 +49,8 @@ public:
         windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
         windowClass.lpszClassName = u"GridBenchParent";
         RegisterClass(&windowClass);
-        m_parent = CreateWindowEx(0, u"GridBenchParent", u"", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr,
-                                  nullptr, nullptr, nullptr);
+        m_parent = CreateWindowEx(0, u"GridBenchParent", u"", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
+                                  nullptr, nullptr);
         // The first kanji of JIS row 16 onwards, each cell a different glyph.
         for (int i = 0; i < kCells; ++i)
             m_codes.push_back(static_cast<WORD>(0x3021 + (i / 94) * 0x100 + i % 94));

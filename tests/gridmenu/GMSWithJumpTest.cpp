@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -131,6 +131,38 @@ TEST_F(GMSWithJumpTest, GroupOfACellIsTheStrokeGroupItLiesIn) {
         EXPECT_EQ(CGMSWithJump::GroupOfCell(cell), group) << "cell " << cell;
 }
 
+// The label window on its own: a double sunken frame around the group's label, stretched to
+// fill it; group numbers outside 1 to 9 leave the label as it was.
+TEST_F(GMSWithJumpTest, LabelWindowShowsTheGroupsLabelInItsFrame) {
+    auto label =
+        std::make_unique<CRadicalStrokeCntWnd>(m_font.get(), GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
+    m_ui.Run([&] {
+        ASSERT_TRUE(label->Create(20, 30, 76, 76, m_parent, nullptr, u"RADICALSTROKECNTWND"));
+        label->SetGroup(3);
+        label->Redraw();
+    });
+    EXPECT_EQ(label->GetCharacter(), Label(3));
+    for (int group : {0, 10, -1}) {
+        label->SetGroup(group);
+        EXPECT_EQ(label->GetGroup(), 3) << "group " << group;
+        EXPECT_EQ(label->GetCharacter(), Label(3));
+    }
+    m_ui.Run([&] {
+        label->SetGroup(9);
+        label->Redraw();
+    });
+    EXPECT_EQ(label->GetCharacter(), Label(9));
+    EXPECT_EQ(m_ui.Pixel(20, 60), GetSysColor(COLOR_3DDKSHADOW)) << "the outer frame";
+    EXPECT_EQ(m_ui.Pixel(95, 60), GetSysColor(COLOR_3DDKSHADOW));
+    int ink = 0;
+    for (int y = 34; y < 102; ++y) {
+        for (int x = 24; x < 92; ++x)
+            ink += m_ui.Pixel(x, y) == GetSysColor(COLOR_WINDOWTEXT);
+    }
+    EXPECT_GT(ink, 30) << "the label is drawn inside the frame";
+    m_ui.Run([&] { label.reset(); });
+}
+
 TEST_F(GMSWithJumpTest, JumpWindowIsMadeHiddenAndCentredLeftOfTheScrollBar) {
     Open(3, 3);
     EXPECT_EQ(m_grid->GetRepeatThreshold(), 9);
@@ -207,8 +239,8 @@ TEST_F(GMSWithJumpTest, ScreenshotOfAScrolledGridWithTheJumpLabel) {
     m_ui.KeyDown(VK_DOWN);
     HoldUntilLabel();
     ASSERT_TRUE(LabelShown());
-    const std::filesystem::path shot = std::filesystem::path(NERIKA_BINARY_DIR) / "screenshots" /
-                                       "gridmenu-scrolled.png";
+    const std::filesystem::path shot =
+        std::filesystem::path(NERIKA_BINARY_DIR) / "screenshots" / "gridmenu-scrolled.png";
     ASSERT_TRUE(m_ui.Screenshot(shot));
     std::cout << "screenshot: " << shot << (m_realFont ? " (real 24-pixel font)" : " (test font)") << "\n";
     // The label shows over the cells: ink of the window-text colour on the window colour, and

@@ -207,6 +207,25 @@ TEST_F(GridMenuScrollableTest, DigitsOnTheLastPagePickTheCellsShownWithThem) {
     }
 }
 
+TEST_F(GridMenuScrollableTest, ThumbDraggedToTheEndShowsTheLastPage) {
+    Open(5, 5, 2001);
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    const int x = kGridWidth - bar / 2;
+    m_ui.PenDown(x, arrow + 3);  // on the thumb, at the top of the shaft
+    m_ui.Inject({InputEvent::Kind::PenMove, x, kGridHeight / 2, 0});
+    m_ui.Inject({InputEvent::Kind::PenMove, x, kGridHeight + 40, 0});
+    EXPECT_EQ(Position(), 0) << "the page follows when the thumb is let go";
+    m_ui.PenUp(x, kGridHeight + 40);
+    EXPECT_EQ(Position(), 396);
+    EXPECT_TRUE(OnScreen(2001));
+    EXPECT_EQ(m_cells.At(1981)->GetNumber(), 1);
+    m_ui.Press('1');
+    const auto chosen = m_ui.TakeSelections();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].item, m_cells.At(1981));
+}
+
 TEST_F(GridMenuScrollableTest, LastPageReachedByKeysShowsTheLastCell) {
     Open(5, 5, 2001);
     m_ui.Press(VK_UP);  // from cell 1: the same column of the last row, cell 2001

@@ -85,9 +85,9 @@ using MoveCase = std::tuple<int, UINT, int>;
 TEST_F(GridMenuTest, DirectionKeysMoveAsTheRowsAndColumnsWrap) {
     Open(240, 268, 3, 3, 7);
     const MoveCase cases[] = {
-        {5, VK_DOWN, 7},  {7, VK_DOWN, 1},  {2, VK_UP, 7},    {7, VK_LEFT, 7},  {7, VK_RIGHT, 7},
-        {1, VK_LEFT, 3},  {3, VK_RIGHT, 1}, {4, VK_RIGHT, 5}, {5, VK_LEFT, 4},  {1, VK_UP, 7},
-        {3, VK_UP, 7},    {6, VK_DOWN, 7},  {4, VK_NEXT, 7},  {4, VK_PRIOR, 1}, {2, VK_DOWN, 5},
+        {5, VK_DOWN, 7}, {7, VK_DOWN, 1},  {2, VK_UP, 7},    {7, VK_LEFT, 7},  {7, VK_RIGHT, 7},
+        {1, VK_LEFT, 3}, {3, VK_RIGHT, 1}, {4, VK_RIGHT, 5}, {5, VK_LEFT, 4},  {1, VK_UP, 7},
+        {3, VK_UP, 7},   {6, VK_DOWN, 7},  {4, VK_NEXT, 7},  {4, VK_PRIOR, 1}, {2, VK_DOWN, 5},
     };
     for (const auto& [from, key, to] : cases) {
         m_ui.Run([&] { m_grid->Select(from); });
@@ -169,8 +169,8 @@ using SizeCase = std::tuple<int, int, int, int>;
 TEST_F(GridMenuTest, GridSizesOutsideTheOfferedRangeAreClamped) {
     Open(240, 240, 3, 3, 40);
     const SizeCase cases[] = {
-        {0, 0, 2, 2},     {-3, 4, 2, 4},      {1000, 1000, 6, 6},        {7, 3, 6, 3},
-        {1, 1, 2, 2},     {INT_MIN, 5, 2, 5}, {INT_MAX, INT_MAX, 6, 6},  {4, 6, 4, 6},
+        {0, 0, 2, 2}, {-3, 4, 2, 4},      {1000, 1000, 6, 6},       {7, 3, 6, 3},
+        {1, 1, 2, 2}, {INT_MIN, 5, 2, 5}, {INT_MAX, INT_MAX, 6, 6}, {4, 6, 4, 6},
     };
     for (const auto& [columns, rows, usedColumns, usedRows] : cases) {
         m_ui.Run([&] { m_grid->SetGridSize(columns, rows); });

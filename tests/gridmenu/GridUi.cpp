@@ -81,8 +81,8 @@ GridUi::GridUi() {
     g_uiThread = std::thread([&ready] {
         RegisterTestClass(u"GridTestRunner", RunnerProc);
         RegisterTestClass(u"GridTestParent", ParentProc);
-        HWND runner = CreateWindowEx(0, u"GridTestRunner", u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                                     nullptr);
+        HWND runner =
+            CreateWindowEx(0, u"GridTestRunner", u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
         ready.set_value(runner);
         MSG message;
         while (GetMessage(&message, nullptr, 0, 0)) {
@@ -161,8 +161,8 @@ bool GridUi::Screenshot(const std::filesystem::path& path) const {
 HWND GridUi::MakeParent() {
     HWND parent = nullptr;
     Run([&] {
-        parent = CreateWindowEx(0, u"GridTestParent", u"Grid", WS_POPUP | WS_VISIBLE, 0, 0, kScreenWidth,
-                                kScreenHeight, nullptr, nullptr, nullptr, nullptr);
+        parent = CreateWindowEx(0, u"GridTestParent", u"Grid", WS_POPUP | WS_VISIBLE, 0, 0, kScreenWidth, kScreenHeight,
+                                nullptr, nullptr, nullptr, nullptr);
     });
     TakeSelections();
     return parent;

@@ -39,6 +39,8 @@ public:
     wce::COLORREF Pixel(int x, int y) const;
     bool Screenshot(const std::filesystem::path& path) const;
     wce::HeadlessBackend& Backend() { return *m_backend; }
+    // Queues any input event and waits until it has been handled.
+    void Inject(const wce::InputEvent& event);
 
     // A full-screen top-level window that records the grid notifications it receives; made and
     // destroyed on the UI thread.
@@ -48,7 +50,6 @@ public:
 
 private:
     GridUi();
-    void Inject(const wce::InputEvent& event);
 
     wce::HeadlessBackend* m_backend = nullptr;
     wce::HWND m_runner = nullptr;

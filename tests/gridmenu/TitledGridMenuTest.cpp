@@ -17,7 +17,7 @@ using namespace wce;
 
 const WCHAR* const kGridClass = u"GRIDMENUSCROLLABLE";
 constexpr COLORREF kPattern = RGB(200, 220, 90);
-const WCHAR* const kCaptions[] = {u"English", u"Japanese", u"Kanji\nRadicals", u"Kanji\nStrokes",
+const WCHAR* const kCaptions[] = {u"English",        u"Japanese",       u"Kanji\nRadicals", u"Kanji\nStrokes",
                                   u"Kanji\nReading", u"Kanji\nMeaning", u"History"};
 
 class TitledGridMenuTest : public ::testing::Test {
@@ -50,8 +50,8 @@ protected:
             m_menu = std::make_unique<CTitledGridMenu>(u"Search", columns, rows, m_bitmaps.normal.get(),
                                                        m_bitmaps.selected.get(), m_bitmaps.disabled.get(),
                                                        m_bitmaps.fourth.get());
-            ASSERT_TRUE(m_menu->CreateWithBackground(0, 0, width, height, m_parent, nullptr, u"TITLEDGRIDMENU",
-                                                     m_brush.get()));
+            ASSERT_TRUE(
+                m_menu->CreateWithBackground(0, 0, width, height, m_parent, nullptr, u"TITLEDGRIDMENU", m_brush.get()));
             m_menu->SetGridSize(columns, rows);
             m_menu->SetItems(m_cells.Array(), m_cells.Count());
             m_menu->ScrollToTop();
