@@ -1,8 +1,21 @@
 #include "resources/NerikaResources.h"
 
+#include <mutex>
+
 #include "platform/base/Resources.h"
+#include "resources/MenuBars.h"
+#include "resources/Pictures.h"
 #include "resources/StringTable.h"
 
 wce::HINSTANCE LoadNerikaResources() {
-    return wce::RegisterModule(kStringTable, kStringTableSize);
+    wce::HINSTANCE module = wce::RegisterModule(kStringTable, kStringTableSize);
+    if (module == nullptr)
+        return nullptr;
+    // Registering the same table again gives the same module; its typed resources are added once.
+    static std::once_flag added;
+    std::call_once(added, [module] {
+        wce::AddModuleResources(module, kMenuBarResources, kMenuBarResourcesSize);
+        wce::AddModuleResources(module, kPictureResources, kPictureResourcesSize);
+    });
+    return module;
 }

@@ -109,8 +109,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID parameter);
 inline HWND CreateWindow(LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width, int height,
                          HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID parameter) {
-    return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menuOrId, instance,
-                          parameter);
+    return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menuOrId, instance, parameter);
 }
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
@@ -204,7 +203,9 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name);
 inline LPCWSTR MAKEINTRESOURCE(UINT id) {
     return reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(static_cast<WORD>(id)));
 }
-inline bool IS_INTRESOURCE(LPCWSTR name) { return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0; }
+inline bool IS_INTRESOURCE(LPCWSTR name) {
+    return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0;
+}
 
 // Cursors. The wait cursor is drawn over the screen while it is set.
 inline const LPCWSTR IDC_ARROW = MAKEINTRESOURCE(32512);
