@@ -35,7 +35,9 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::vect
     return {result.exitStatus, result.out + result.error};
 }
 
-std::uint32_t Rgb(COLORREF colour) { return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF); }
+std::uint32_t Rgb(COLORREF colour) {
+    return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+}
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -124,8 +126,8 @@ TEST_F(ProgramTest, AScriptDrivesTheProgramWritesItsShotsAndClosesIt) {
         const char* name;
         COLORREF colour;
     };
-    for (const Shot& shot : {Shot{"start", kStartColour}, Shot{"soft-key", kSoftKeyColour},
-                             Shot{"back", kStartColour}, Shot{"down", kDownColour}}) {
+    for (const Shot& shot : {Shot{"start", kStartColour}, Shot{"soft-key", kSoftKeyColour}, Shot{"back", kStartColour},
+                             Shot{"down", kDownColour}}) {
         Surface image(1, 1);
         ASSERT_TRUE(ReadPngIntoSurface(shots / (std::string(shot.name) + ".png"), image)) << shot.name;
         EXPECT_EQ(image.Width(), 240);

@@ -14,7 +14,6 @@ const WCHAR* const kClass = kProbeClass;
 const WCHAR* const kTitle = kProbeTitle;
 const WCHAR* const kKey = kProbeKey;
 
-
 COLORREF g_colour = kStartColour;
 DWORD g_activations = 0;
 bool g_shown = false;
@@ -118,4 +117,3 @@ int ProbeMain(HINSTANCE instance) {
     CloseHandle(mutex);
     return static_cast<int>(message.wParam);
 }
-

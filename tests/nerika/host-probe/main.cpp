@@ -7,4 +7,6 @@
 #include "host/Host.h"
 #include "tests/nerika/host-probe/ProbeProgram.h"
 
-int main(int argc, char** argv) { return RunHost(argc, argv, ProbeMain); }
+int main(int argc, char** argv) {
+    return RunHost(argc, argv, ProbeMain);
+}
