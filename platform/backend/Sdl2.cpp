@@ -32,7 +32,8 @@ Sdl2Backend::~Sdl2Backend() {
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The whole of SDL, so that its D-Bus connection is let go too.
+    SDL_Quit();
 }
 
 bool Sdl2Backend::Open(const std::string& title, std::string* error) {

@@ -28,8 +28,8 @@ TEST(Options, DefaultsAreAWindowTwiceTheSizeOfThePortraitScreen) {
 TEST(Options, EachOptionSetsWhatItNames) {
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(Parse({"--device", "/d", "--card", "/c1", "--card=/c2", "--screen", "320x240", "--scale=3",
-                       "--script", "s.txt", "--shots", "out"},
+    ASSERT_TRUE(Parse({"--device", "/d", "--card", "/c1", "--card=/c2", "--screen", "320x240", "--scale=3", "--script",
+                       "s.txt", "--shots", "out"},
                       options, error))
         << error;
     EXPECT_EQ(options.device.value(), "/d");
@@ -79,7 +79,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = OptionsUsage();
-    for (const char* option : {"--device", "--card", "--screen", "--scale", "--backend", "--script", "--shots", "--help"}) {
+    for (const char* option :
+         {"--device", "--card", "--screen", "--scale", "--backend", "--script", "--shots", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -117,11 +117,25 @@ TEST(KeyMap, HostKeyNamesAndSdlKeysPressTheDeviceKeys) {
         wce::UINT key;
     };
     const Case cases[] = {
-        {"F1", wce::VK_TSOFT1}, {"F2", wce::VK_TSOFT2},   {"Return", wce::VK_RETURN}, {"Escape", wce::VK_TBACK},
-        {"Up", wce::VK_UP},     {"Down", wce::VK_DOWN},   {"Left", wce::VK_LEFT},     {"Right", wce::VK_RIGHT},
-        {"PageUp", wce::VK_PRIOR}, {"PageDown", wce::VK_NEXT}, {"Backspace", wce::VK_BACK}, {"0", '0'},
-        {"9", '9'},             {"Keypad3", wce::VK_NUMPAD0 + 3}, {"Z", 'Z'},          {"z", 'Z'},
-        {"Home", 0},            {"f1", 0},                {"", 0},
+        {"F1", wce::VK_TSOFT1},
+        {"F2", wce::VK_TSOFT2},
+        {"Return", wce::VK_RETURN},
+        {"Escape", wce::VK_TBACK},
+        {"Up", wce::VK_UP},
+        {"Down", wce::VK_DOWN},
+        {"Left", wce::VK_LEFT},
+        {"Right", wce::VK_RIGHT},
+        {"PageUp", wce::VK_PRIOR},
+        {"PageDown", wce::VK_NEXT},
+        {"Backspace", wce::VK_BACK},
+        {"0", '0'},
+        {"9", '9'},
+        {"Keypad3", wce::VK_NUMPAD0 + 3},
+        {"Z", 'Z'},
+        {"z", 'Z'},
+        {"Home", 0},
+        {"f1", 0},
+        {"", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wce::KeyMap::FromName(c.name), c.key) << c.name;

@@ -40,7 +40,10 @@ protected:
 
     void StartProgram(const std::string& program) {
         ASSERT_TRUE(m_program.Start({program, "--device", m_device.Root().string(), "--scale", std::to_string(kScale)},
-                                    {m_x.DisplayVariable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}));
+                                    {m_x.DisplayVariable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                     // Sanitizer build: SDL's X and D-Bus libraries keep buffers
+                                     // to the end; the headless runs of tests/nerika check ours.
+                                     "ASAN_OPTIONS=detect_leaks=0"}));
         m_window = m_x.FindWindow("Nerika");
         ASSERT_NE(m_window, 0u) << "no window titled Nerika appeared:\n" << m_program.ReadAll(1000);
     }

@@ -36,9 +36,12 @@ void WakeBackend(void* backend) {
 
 RunningCopyBackend::RunningCopyBackend(std::unique_ptr<Backend> inner) : m_inner(std::move(inner)) {
     RunningCopyListener::Instance().SetWake(WakeBackend, m_inner.get());
+    // FindWindow and SetForegroundWindow reach the running copy when no window here matches.
+    SetProcessHooks(ProcessHooks{FindWindowOfRunningCopy, ActivateWindowOfRunningCopy});
 }
 
 RunningCopyBackend::~RunningCopyBackend() {
+    SetProcessHooks(ProcessHooks{});
     RunningCopyListener::Instance().SetWake(nullptr, nullptr);
 }
 
