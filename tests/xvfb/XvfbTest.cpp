@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "tests/nerika/host-probe/ProbeColours.h"
 #include "tests/support/ChildProcess.h"
@@ -66,6 +68,37 @@ protected:
         return pixel;
     }
 
+    // Waits until the pixel at screen position (x, y) satisfies wanted; the last pixel read.
+    std::uint32_t PixelOnceIt(int x, int y, const std::function<bool(std::uint32_t)>& wanted) {
+        std::uint32_t pixel = 0xFFFFFFFF;
+        for (int round = 0; round < 500; ++round) {
+            XwdImage image;
+            std::string error;
+            if (m_x.Dump(m_window, image, error) && image.Width() == kWidth * kScale) {
+                pixel = image.Pixel(x * kScale, y * kScale) & 0xFFFFFF;
+                if (wanted(pixel)) {
+                    return pixel;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return pixel;
+    }
+
+    // The navigation bar's pixels, which show the title of the program in front.
+    std::vector<std::uint32_t> NavigationBarPixels() {
+        XwdImage image;
+        std::vector<std::uint32_t> pixels;
+        if (Dump(image)) {
+            for (int y = 0; y < 26 * kScale; y += kScale) {
+                for (int x = 0; x < 100 * kScale; x += kScale) {
+                    pixels.push_back(image.Pixel(x, y));
+                }
+            }
+        }
+        return pixels;
+    }
+
     bool Dump(XwdImage& image) {
         std::string error;
         bool ok = m_x.Dump(m_window, image, error);
@@ -110,6 +143,60 @@ TEST_F(XvfbTest, TheWindowShowsTheScreenScaledTakesKeysAndClosesTheProgram) {
     EXPECT_NE(registry.find("value \"closed\" dword 0x00000001"), std::string::npos)
         << "closing the window closes the main window:\n"
         << registry;
+}
+
+int Brightness(std::uint32_t pixel) {
+    return static_cast<int>((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF));
+}
+bool IsWhite(std::uint32_t pixel) { return pixel == 0xFFFFFF; }
+bool IsLightCell(std::uint32_t pixel) { return !IsWhite(pixel) && Brightness(pixel) > 3 * 170; }
+bool IsDarkCell(std::uint32_t pixel) { return Brightness(pixel) < 3 * 128; }
+
+// Nerika itself: the title face, Search (F1) to the grid, a key that moves the highlight, Back to
+// the previous program, a second copy that brings this one back, and closing the window.
+TEST_F(XvfbTest, NerikaShowsItsFacesTakesKeysComesBackForASecondCopyAndSavesOnClose) {
+    StartProgram(std::string(NERIKA_BIN_DIR) + "/nerika");
+    // The first cell's corner: white on the title face, the highlighted cell on the grid.
+    const int cellX = 14;
+    const int firstRowY = 95;
+    const int secondRowY = 175;
+    EXPECT_TRUE(IsWhite(PixelOnceIt(cellX, firstRowY, IsWhite)));
+    EXPECT_FALSE(IsWhite(PixelOnceIt(120, 200, [](std::uint32_t p) { return !IsWhite(p); })))
+        << "the title picture";
+
+    ASSERT_TRUE(m_x.Key(m_window, "F1"));
+    EXPECT_TRUE(IsLightCell(PixelOnceIt(cellX, firstRowY, IsLightCell))) << "Search shows the grid";
+    EXPECT_TRUE(IsDarkCell(PixelOnceIt(cellX, secondRowY, IsDarkCell)));
+    ASSERT_TRUE(m_x.Key(m_window, "Down"));
+    EXPECT_TRUE(IsLightCell(PixelOnceIt(cellX, secondRowY, IsLightCell))) << "Down moves the highlight";
+    EXPECT_TRUE(IsDarkCell(PixelOnceIt(cellX, firstRowY, IsDarkCell)));
+
+    const std::vector<std::uint32_t> inFront = NavigationBarPixels();
+    ASSERT_TRUE(m_x.Key(m_window, "Escape"));
+    std::vector<std::uint32_t> behind;
+    for (int round = 0; round < 250 && (behind.empty() || behind == inFront); ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        behind = NavigationBarPixels();
+    }
+    EXPECT_NE(behind, inFront) << "Back shows that no program of ours is in front";
+
+    ChildProcess second;
+    ASSERT_TRUE(second.Start({std::string(NERIKA_BIN_DIR) + "/nerika", "--device", m_device.Root().string()},
+                             {m_x.DisplayVariable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                              "ASAN_OPTIONS=detect_leaks=0"}));
+    EXPECT_EQ(second.Wait(), 0) << second.ReadAll(1000);
+    std::vector<std::uint32_t> back;
+    for (int round = 0; round < 250 && back != inFront; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        back = NavigationBarPixels();
+    }
+    EXPECT_EQ(back, inFront) << "the second copy brings the first to the front";
+    EXPECT_EQ(m_x.FindWindow("Nerika", 200), m_window) << "no second window appeared";
+
+    ASSERT_TRUE(m_x.Close(m_window));
+    EXPECT_EQ(m_program.Wait(), 0) << m_program.ReadAll(1000);
+    const std::string registry = TemporaryDevice::ReadHostFile(m_device.Root() / "registry.txt");
+    EXPECT_NE(registry.find("\"gwidth\""), std::string::npos) << "the options are saved:\n" << registry;
 }
 
 }  // namespace
