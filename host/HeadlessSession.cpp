@@ -38,7 +38,7 @@ bool HeadlessSession::Start(EntryPoint entry) {
     m_uiThread = std::thread([this, entry = std::move(entry)] {
         m_exitCode.store(entry());
         m_running.store(false);
-        m_headless->Wake();  // a waiting driver looks again
+        m_headless->MarkEnded();  // a waiting driver looks again at once
     });
     return WaitUntilIdle();
 }

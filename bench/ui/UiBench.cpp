@@ -200,4 +200,29 @@ BENCHMARK(BM_KeyPressWithoutRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime
 
 }  // namespace
 
+// The search grid of Nerika itself: Right moves the highlight to the next cell (two cells
+// repainted), Left moves it back.
+void BM_KeyPressInSearchGrid(benchmark::State& state) {
+    Setup& setup = TheSetup();
+    UiDriver ui;
+    if (!setup.ready || !ui.StartNerika() || !ui.SoftKey1()) {
+        state.SkipWithError("Nerika did not start on its grid");
+        return;
+    }
+    const int before = ui.Session().PresentCount();
+    bool right = true;
+    for (auto _ : state) {
+        const UINT key = right ? VK_RIGHT : VK_LEFT;
+        if (!ui.KeyDown(key) || !ui.KeyUp(key)) {
+            state.SkipWithError("the grid did not settle");
+            break;
+        }
+        right = !right;
+    }
+    state.counters["frames_per_press"] =
+        static_cast<double>(ui.Session().PresentCount() - before) / static_cast<double>(state.iterations());
+    ui.Stop();
+}
+BENCHMARK(BM_KeyPressInSearchGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 BENCHMARK_MAIN();

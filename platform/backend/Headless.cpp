@@ -45,6 +45,12 @@ void HeadlessBackend::Wake() {
     m_changed.notify_all();
 }
 
+void HeadlessBackend::MarkEnded() {
+    Lock lock(m_lock);
+    m_ended = true;
+    m_changed.notify_all();
+}
+
 DWORD HeadlessBackend::Now() {
     Lock lock(m_lock);
     return m_now;
@@ -74,6 +80,8 @@ void HeadlessBackend::Inject(const InputEvent& event) {
 }
 
 bool HeadlessBackend::IdleLocked() const {
+    if (m_ended)
+        return true;
     if (m_uiSleeping)
         return m_uiSleepUntil > m_now;
     if (!m_uiWaiting || !m_events.empty() || m_woken)

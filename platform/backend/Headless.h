@@ -46,6 +46,9 @@ public:
     void Inject(const InputEvent& event);
     bool WaitUntilIdle(std::chrono::milliseconds limit = kIdleLimit);
     bool AdvanceTime(DWORD milliseconds);
+    // The UI thread has returned: nothing will run any more, so a driver waiting for idle stops
+    // waiting at once.
+    void MarkEnded();
 
     // The presented image: what the user sees. Copies are taken under the back end's lock.
     Surface PresentedImage() const;
@@ -64,6 +67,7 @@ private:
     DWORD m_now = 0;
     std::deque<InputEvent> m_events;
     bool m_woken = false;
+    bool m_ended = false;
     bool m_uiWaiting = false;
     bool m_uiWaitEndless = false;
     DWORD m_uiWaitUntil = 0;
