@@ -1,8 +1,8 @@
 #include "words/SearchRun.h"
 
+#include "platform/user/User.h"
 #include "words/CEdictSearch.h"
 #include "words/DicList.h"
-#include "platform/user/User.h"
 
 using namespace wce;
 

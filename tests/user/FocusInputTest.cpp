@@ -12,7 +12,9 @@ using namespace wce;
 using Lines = std::vector<std::string>;
 
 std::vector<HWND> g_activeChanges;
-void RecordActive(HWND window) { g_activeChanges.push_back(window); }
+void RecordActive(HWND window) {
+    g_activeChanges.push_back(window);
+}
 
 class FocusInputTest : public UserTest {
 protected:
@@ -33,18 +35,16 @@ TEST_F(FocusInputTest, ActivationMovesFromTheOldWindowToTheNewOneAndFocusFollows
     m_log.Watch({WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS});
     HWND one = Make("one", WS_VISIBLE, 0, 0, 100, 100);
     HWND two = Make("two", WS_VISIBLE, 100, 100, 100, 100);
-    EXPECT_EQ(m_log.Lines(),
-              (Lines{"one WM_ACTIVATE WA_ACTIVE other=none", "one WM_SETFOCUS other=none",
-                     "one WM_ACTIVATE WA_INACTIVE other=two", "two WM_ACTIVATE WA_ACTIVE other=one",
-                     "one WM_KILLFOCUS other=two", "two WM_SETFOCUS other=one"}));
+    EXPECT_EQ(m_log.Lines(), (Lines{"one WM_ACTIVATE WA_ACTIVE other=none", "one WM_SETFOCUS other=none",
+                                    "one WM_ACTIVATE WA_INACTIVE other=two", "two WM_ACTIVATE WA_ACTIVE other=one",
+                                    "one WM_KILLFOCUS other=two", "two WM_SETFOCUS other=one"}));
     EXPECT_EQ(g_activeChanges, (std::vector<HWND>{one, two}));
     HWND child = Make("child", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, one);
     m_log.Clear();
     Run([&] { SetFocus(child); });
-    EXPECT_EQ(m_log.Lines(),
-              (Lines{"two WM_ACTIVATE WA_INACTIVE other=one", "one WM_ACTIVATE WA_ACTIVE other=two",
-                     "two WM_KILLFOCUS other=one", "one WM_SETFOCUS other=two", "one WM_KILLFOCUS other=child",
-                     "child WM_SETFOCUS other=one"}));
+    EXPECT_EQ(m_log.Lines(), (Lines{"two WM_ACTIVATE WA_INACTIVE other=one", "one WM_ACTIVATE WA_ACTIVE other=two",
+                                    "two WM_KILLFOCUS other=one", "one WM_SETFOCUS other=two",
+                                    "one WM_KILLFOCUS other=child", "child WM_SETFOCUS other=one"}));
     m_log.Clear();
     Run([&] { DestroyWindow(child); });
     EXPECT_EQ(m_log.Lines(), (Lines{"child WM_KILLFOCUS other=one", "one WM_SETFOCUS other=child"}));
@@ -123,8 +123,8 @@ TEST_F(FocusInputTest, ThePenStaysWithItsWindowUntilLiftedAndSetCaptureTakesIt) 
     Inject(InputEvent{InputEvent::Kind::PenDown, 60, 10});
     Run([&] { ReleaseCapture(); });
     Inject(InputEvent{InputEvent::Kind::PenUp, 60, 10});
-    EXPECT_EQ(m_log.Lines(), (Lines{"left WM_LBUTTONDOWN 60,10 MK_LBUTTON", "left WM_CAPTURECHANGED",
-                                    "left WM_LBUTTONUP 60,10"}));
+    EXPECT_EQ(m_log.Lines(),
+              (Lines{"left WM_LBUTTONDOWN 60,10 MK_LBUTTON", "left WM_CAPTURECHANGED", "left WM_LBUTTONUP 60,10"}));
 }
 
 TEST_F(FocusInputTest, DisabledWindowsGetNoInput) {
@@ -145,9 +145,9 @@ TEST_F(FocusInputTest, HeldKeysRepeatOnTheClockWithThePreviousStateBit) {
     m_log.Clear();
     Key(VK_DOWN, 750);
     // 500 ms to the first repeat, then every 100 ms: repeats at 500, 600 and 700.
-    EXPECT_EQ(m_log.Lines(), (Lines{"main WM_KEYDOWN 0x28 0x1", "main WM_KEYDOWN 0x28 0x40000001",
-                                    "main WM_KEYDOWN 0x28 0x40000001", "main WM_KEYDOWN 0x28 0x40000001",
-                                    "main WM_KEYUP 0x28 0xC0000001"}));
+    EXPECT_EQ(m_log.Lines(),
+              (Lines{"main WM_KEYDOWN 0x28 0x1", "main WM_KEYDOWN 0x28 0x40000001", "main WM_KEYDOWN 0x28 0x40000001",
+                     "main WM_KEYDOWN 0x28 0x40000001", "main WM_KEYUP 0x28 0xC0000001"}));
     Run([&] { EXPECT_GE(GetKeyState(VK_DOWN), 0); });
 }
 
@@ -155,15 +155,15 @@ TEST_F(FocusInputTest, TranslateMessageMakesCharactersOfDigitsLettersAndEditingK
     Make("main", WS_VISIBLE, 0, 0, 100, 100);
     m_log.Watch({WM_CHAR});
     m_log.Clear();
-    for (UINT key : {UINT{'7'}, UINT{VK_NUMPAD0 + 3}, UINT{'Q'}, UINT{VK_SPACE}, UINT{VK_BACK}, UINT{VK_RETURN},
-                     UINT{VK_UP}})
+    for (UINT key :
+         {UINT{'7'}, UINT{VK_NUMPAD0 + 3}, UINT{'Q'}, UINT{VK_SPACE}, UINT{VK_BACK}, UINT{VK_RETURN}, UINT{VK_UP}})
         Key(key);
     Inject(InputEvent{InputEvent::Kind::KeyDown, 0, 0, VK_SHIFT});
     Key('Q');
     Inject(InputEvent{InputEvent::Kind::KeyUp, 0, 0, VK_SHIFT});
-    EXPECT_EQ(m_log.Lines(), (Lines{"main WM_CHAR 0x37 0x1", "main WM_CHAR 0x33 0x1", "main WM_CHAR 0x71 0x1",
-                                    "main WM_CHAR 0x20 0x1", "main WM_CHAR 0x8 0x1", "main WM_CHAR 0xD 0x1",
-                                    "main WM_CHAR 0x51 0x1"}));
+    EXPECT_EQ(m_log.Lines(),
+              (Lines{"main WM_CHAR 0x37 0x1", "main WM_CHAR 0x33 0x1", "main WM_CHAR 0x71 0x1", "main WM_CHAR 0x20 0x1",
+                     "main WM_CHAR 0x8 0x1", "main WM_CHAR 0xD 0x1", "main WM_CHAR 0x51 0x1"}));
 }
 
 std::vector<std::pair<UINT, UINT>> g_filtered;
@@ -183,8 +183,9 @@ TEST_F(FocusInputTest, TheShellFiltersKeysBeforeTheFocusGetsThem) {
     Key(VK_TSOFT1);
     Key(VK_RETURN);
     EXPECT_EQ(m_log.Lines(), (Lines{"main WM_KEYDOWN 0xD 0x1", "main WM_KEYUP 0xD 0xC0000001"}));
-    EXPECT_EQ(g_filtered, (std::vector<std::pair<UINT, UINT>>{
-                              {WM_KEYDOWN, VK_TSOFT1}, {WM_KEYUP, VK_TSOFT1}, {WM_KEYDOWN, VK_RETURN}, {WM_KEYUP, VK_RETURN}}));
+    EXPECT_EQ(g_filtered,
+              (std::vector<std::pair<UINT, UINT>>{
+                  {WM_KEYDOWN, VK_TSOFT1}, {WM_KEYUP, VK_TSOFT1}, {WM_KEYDOWN, VK_RETURN}, {WM_KEYUP, VK_RETURN}}));
 }
 
 TEST_F(FocusInputTest, CloseFromTheHostClosesTheMainWindow) {
@@ -197,7 +198,9 @@ TEST_F(FocusInputTest, CloseFromTheHostClosesTheMainWindow) {
 }
 
 std::vector<std::pair<int, int>> g_screens;
-void RecordScreen(int width, int height) { g_screens.emplace_back(width, height); }
+void RecordScreen(int width, int height) {
+    g_screens.emplace_back(width, height);
+}
 
 TEST_F(FocusInputTest, RotationTurnsTheScreenTellsTheShellAndEveryTopLevelWindow) {
     Make("one", WS_VISIBLE, 0, 0, 100, 100);
@@ -216,8 +219,7 @@ TEST_F(FocusInputTest, RotationTurnsTheScreenTellsTheShellAndEveryTopLevelWindow
     EXPECT_EQ(m_log.LinesOf(WM_PAINT), (Lines{"two WM_PAINT", "one WM_PAINT"}));
     RECT work{};
     Run([&] { SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0); });
-    EXPECT_EQ((std::vector<LONG>{work.left, work.top, work.right, work.bottom}),
-              (std::vector<LONG>{0, 26, 320, 214}));
+    EXPECT_EQ((std::vector<LONG>{work.left, work.top, work.right, work.bottom}), (std::vector<LONG>{0, 26, 320, 214}));
     Inject(InputEvent{InputEvent::Kind::Rotate});
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 240);
 }

@@ -98,7 +98,9 @@ TEST_F(MessageTest, TimersFireOnTheVirtualClockUntilKilled) {
 }
 
 std::vector<DWORD> g_timerTimes;
-void RecordTimer(HWND, UINT, UINT_PTR, DWORD time) { g_timerTimes.push_back(time); }
+void RecordTimer(HWND, UINT, UINT_PTR, DWORD time) {
+    g_timerTimes.push_back(time);
+}
 
 TEST_F(MessageTest, ATimerProcedureIsCalledWithTheClocksTime) {
     g_timerTimes.clear();

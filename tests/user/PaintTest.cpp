@@ -94,8 +94,8 @@ TEST_F(PaintTest, PatternBrushesStartAtTheWindowsClientOrigin) {
         BITMAPINFOHEADER header;
     } info{{sizeof(BITMAPINFOHEADER), 2, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0}};
     void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits,
-                                         nullptr, 0));
+    UniqueBitmap bitmap(
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
     std::copy(pixels, pixels + 4, static_cast<std::uint32_t*>(bits));
     static UniqueBrush pattern(CreatePatternBrush(bitmap.get()));
     static UniqueBrush solid(CreateSolidBrush(RGB(0, 0, 255)));

@@ -67,7 +67,8 @@ TEST_P(ScrollBarPenTest, ATapOnAPartSendsItsCodeThenEndScroll) {
     m_log.Watch({WM_VSCROLL, WM_LBUTTONDOWN, WM_LBUTTONUP});
     m_log.Clear();
     Tap(93, GetParam().y);
-    EXPECT_EQ(m_log.Lines(), (Lines{std::string("list WM_VSCROLL ") + GetParam().code, "list WM_VSCROLL SB_ENDSCROLL"}));
+    EXPECT_EQ(m_log.Lines(),
+              (Lines{std::string("list WM_VSCROLL ") + GetParam().code, "list WM_VSCROLL SB_ENDSCROLL"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, ScrollBarPenTest,
