@@ -20,8 +20,12 @@ std::unique_ptr<Backend>& TheBackend() {
 
 std::atomic<Backend*> g_current{nullptr};
 
-DWORD BackendNow() { return g_current.load()->Now(); }
-void BackendSleep(DWORD milliseconds) { g_current.load()->SleepFor(milliseconds); }
+DWORD BackendNow() {
+    return g_current.load()->Now();
+}
+void BackendSleep(DWORD milliseconds) {
+    g_current.load()->SleepFor(milliseconds);
+}
 
 }  // namespace
 
@@ -36,6 +40,8 @@ void SetBackend(std::unique_ptr<Backend> backend) {
         SetClockSource(ClockSource{&BackendNow, &BackendSleep});
 }
 
-Backend* CurrentBackend() { return g_current.load(); }
+Backend* CurrentBackend() {
+    return g_current.load();
+}
 
 }  // namespace wce

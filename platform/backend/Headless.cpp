@@ -125,6 +125,11 @@ bool HeadlessBackend::AdvanceTime(DWORD milliseconds) {
     }
 }
 
+bool HeadlessBackend::WaitUntilSleeping(std::size_t count, std::chrono::milliseconds limit) {
+    Lock lock(m_lock);
+    return m_changed.wait_for(lock, limit, [&] { return m_sleepers.size() >= count; });
+}
+
 Surface HeadlessBackend::PresentedImage() const {
     Lock lock(m_lock);
     return m_presented;

@@ -13,6 +13,7 @@
 //                       (a UI thread blocked in Sleep counts as idle too)
 //   AdvanceTime(ms)     move the clock to each moment something is due (a timer, a repeat, a
 //                       sleeper) up to now + ms, waiting until idle after each step
+//   WaitUntilSleeping(n) return once n threads are blocked in Sleep on the virtual clock
 // WaitUntilIdle gives up after a real-time limit (a hung UI thread fails the test instead of
 // hanging it) and says so by returning false.
 #include <chrono>
@@ -49,6 +50,8 @@ public:
     // The UI thread has returned: nothing will run any more, so a driver waiting for idle stops
     // waiting at once.
     void MarkEnded();
+    // Waits until count threads are blocked in Sleep (so that AdvanceTime will wake them).
+    bool WaitUntilSleeping(std::size_t count, std::chrono::milliseconds limit = kIdleLimit);
 
     // The presented image: what the user sees. Copies are taken under the back end's lock.
     Surface PresentedImage() const;

@@ -25,7 +25,7 @@ void SetClockSource(const ClockSource& source) {
 }
 
 DWORD GetTickCount() {
-    if (DWORD (*now)() = g_now.load())
+    if (DWORD(*now)() = g_now.load())
         return now();
     auto elapsed = std::chrono::steady_clock::now() - Start();
     // Wraps after 49.7 days, as the device's counter does.

@@ -128,7 +128,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
         PlaceInZOrder(*window, HWND_TOP);
     }
 
-    CREATESTRUCT create{parameter, instance, menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
+    CREATESTRUCT create{parameter,  instance,  menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
                         windowName, className, exStyle};
     if (!SendMessage(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
         if (FindWindowObject(handle) != nullptr)
@@ -145,8 +145,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     if (FindWindowObject(handle) == nullptr)
         return nullptr;
     const RECT client = window->m_client;
-    SendMessage(handle, WM_SIZE, SIZE_RESTORED,
-                MAKELPARAM(static_cast<WORD>(client.right - client.left), static_cast<WORD>(client.bottom - client.top)));
+    SendMessage(
+        handle, WM_SIZE, SIZE_RESTORED,
+        MAKELPARAM(static_cast<WORD>(client.right - client.left), static_cast<WORD>(client.bottom - client.top)));
     if (FindWindowObject(handle) == nullptr)
         return nullptr;
     SendMessage(handle, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(client.left), static_cast<WORD>(client.top)));

@@ -58,7 +58,9 @@ HCURSOR SetCursor(HCURSOR cursor) {
     return previous;
 }
 
-HCURSOR GetCursor() { return Cursors().current; }
+HCURSOR GetCursor() {
+    return Cursors().current;
+}
 
 BOOL SetCursorPos(int x, int y) {
     GdiLockGuard guard(GdiLock());

@@ -39,6 +39,8 @@ HDC GetWindowDC(HWND handle) {
     return OpenWindowDc(handle, false);
 }
 
-int ReleaseDC(HWND, HDC dc) { return Screen::Instance().CloseDc(dc) ? 1 : 0; }
+int ReleaseDC(HWND, HDC dc) {
+    return Screen::Instance().CloseDc(dc) ? 1 : 0;
+}
 
 }  // namespace wce

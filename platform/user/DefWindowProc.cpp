@@ -63,18 +63,18 @@ void PositionChanged(HWND handle, const WINDOWPOS* position) {
         return;
     const RECT client = window->m_client;
     if ((position->flags & SWP_NOSIZE) == 0 || (position->flags & SWP_FRAMECHANGED) != 0)
-        SendMessage(handle, WM_SIZE, SIZE_RESTORED,
-                    MAKELPARAM(static_cast<WORD>(client.right - client.left),
-                               static_cast<WORD>(client.bottom - client.top)));
+        SendMessage(
+            handle, WM_SIZE, SIZE_RESTORED,
+            MAKELPARAM(static_cast<WORD>(client.right - client.left), static_cast<WORD>(client.bottom - client.top)));
     if ((position->flags & SWP_NOMOVE) == 0 && FindWindowObject(handle) != nullptr)
         SendMessage(handle, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(client.left), static_cast<WORD>(client.top)));
 }
 
 LRESULT ControlColor(UINT message, HDC dc) {
     const bool scrollBar = message == WM_CTLCOLORSCROLLBAR;
-    const int back = scrollBar ? COLOR_SCROLLBAR : (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX)
-                                                       ? COLOR_WINDOW
-                                                       : COLOR_STATIC;
+    const int back = scrollBar                                                       ? COLOR_SCROLLBAR
+                     : (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX) ? COLOR_WINDOW
+                                                                                     : COLOR_STATIC;
     SetTextColor(dc, GetSysColor(message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORDLG ? COLOR_STATICTEXT
                                                                                            : COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(back));

@@ -123,7 +123,9 @@ HWND SetFocus(HWND handle) {
     return old;
 }
 
-HWND GetFocus() { return User().focus; }
+HWND GetFocus() {
+    return User().focus;
+}
 
 HWND SetActiveWindow(HWND handle) {
     const HWND old = User().active;
@@ -134,9 +136,13 @@ HWND SetActiveWindow(HWND handle) {
     return old;
 }
 
-HWND GetActiveWindow() { return User().active; }
+HWND GetActiveWindow() {
+    return User().active;
+}
 
-HWND GetForegroundWindow() { return User().active; }
+HWND GetForegroundWindow() {
+    return User().active;
+}
 
 BOOL SetForegroundWindow(HWND handle) {
     if (FindWindowObject(handle) == nullptr) {
@@ -156,12 +162,15 @@ BOOL EnableWindow(HWND handle, BOOL enable) {
     const bool wasDisabled = (window->m_style & WS_DISABLED) != 0;
     if (wasDisabled == !enable)
         return wasDisabled ? TRUE : FALSE;
-    if (enable) {
-        window->m_style &= ~WS_DISABLED;
-    } else {
-        window->m_style |= WS_DISABLED;
-        DropFocusAndCaptureIn(handle);
+    {
+        GdiLockGuard guard(GdiLock());  // workers read styles under it
+        if (enable)
+            window->m_style &= ~WS_DISABLED;
+        else
+            window->m_style |= WS_DISABLED;
     }
+    if (!enable)
+        DropFocusAndCaptureIn(handle);
     if (FindWindowObject(handle) != nullptr)
         SendMessage(handle, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
@@ -192,6 +201,8 @@ BOOL ReleaseCapture() {
     return TRUE;
 }
 
-HWND GetCapture() { return User().capture; }
+HWND GetCapture() {
+    return User().capture;
+}
 
 }  // namespace wce

@@ -25,7 +25,9 @@ constexpr DWORD kFirstRepeat = 500;
 constexpr DWORD kRepeat = 100;
 constexpr LPARAM kRepeatCountOne = 1;
 
-bool Due(DWORD due, DWORD now) { return static_cast<std::int32_t>(due - now) <= 0; }
+bool Due(DWORD due, DWORD now) {
+    return static_cast<std::int32_t>(due - now) <= 0;
+}
 
 DWORD Remaining(DWORD due, DWORD now) {
     return static_cast<DWORD>(std::max<std::int32_t>(0, static_cast<std::int32_t>(due - now)));
@@ -55,14 +57,18 @@ bool InClient(HWND handle, POINT onScreen) {
 
 }  // namespace
 
-void ForgetWindowInput(HWND window) { InputRouter::Instance().Forget(window); }
+void ForgetWindowInput(HWND window) {
+    InputRouter::Instance().Forget(window);
+}
 
 InputRouter& InputRouter::Instance() {
     static auto* router = new InputRouter();
     return *router;
 }
 
-void InputRouter::Add(const std::vector<InputEvent>& events) { m_pending.insert(m_pending.end(), events.begin(), events.end()); }
+void InputRouter::Add(const std::vector<InputEvent>& events) {
+    m_pending.insert(m_pending.end(), events.begin(), events.end());
+}
 
 bool InputRouter::ProcessOne(DWORD now) {
     if (!m_pending.empty()) {
@@ -234,8 +240,12 @@ void InputRouter::SwitchApp(bool away) {
     ActivateWindow(target, WA_ACTIVE);
 }
 
-short GetKeyState(int virtualKey) { return InputRouter::Instance().KeyState(virtualKey); }
+short GetKeyState(int virtualKey) {
+    return InputRouter::Instance().KeyState(virtualKey);
+}
 
-short GetAsyncKeyState(int virtualKey) { return InputRouter::Instance().KeyState(virtualKey); }
+short GetAsyncKeyState(int virtualKey) {
+    return InputRouter::Instance().KeyState(virtualKey);
+}
 
 }  // namespace wce

@@ -7,8 +7,8 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "platform/base/Time.h"
 #include "platform/backend/Backend.h"
+#include "platform/base/Time.h"
 #include "platform/gdi/internal/GdiLock.h"
 #include "platform/user/internal/InputRouter.h"
 #include "platform/user/internal/MessageQueue.h"
@@ -198,6 +198,8 @@ DWORD GetMessagePos() {
     return MAKELONG(static_cast<WORD>(at.x), static_cast<WORD>(at.y));
 }
 
-DWORD GetMessageTime() { return User().messageTime; }
+DWORD GetMessageTime() {
+    return User().messageTime;
+}
 
 }  // namespace wce

@@ -12,11 +12,10 @@ namespace {
 
 // The wait cursor: an hourglass of our own, 15 x 21, '#' outline, '.' glass, 's' sand.
 constexpr const char* kHourglass[] = {
-    "###############", "#.............#", " #sssssssssss# ", " #.sssssssss.# ", "  #..sssssss#  ",
-    "   #..sssss#   ", "    #..sss#    ", "     #..s#     ", "      #s#      ", "      #s#      ",
-    "      #s#      ", "     #.s.#     ", "    #..s..#    ", "   #...s...#   ", "  #....s....#  ",
-    " #.....s.....# ", " #....sss....# ", " #..sssssss..# ", "#sssssssssssss#", "#sssssssssssss#",
-    "###############",
+    "###############", "#.............#", " #sssssssssss# ", " #.sssssssss.# ", "  #..sssssss#  ", "   #..sssss#   ",
+    "    #..sss#    ", "     #..s#     ", "      #s#      ", "      #s#      ", "      #s#      ", "     #.s.#     ",
+    "    #..s..#    ", "   #...s...#   ", "  #....s....#  ", " #.....s.....# ", " #....sss....# ", " #..sssssss..# ",
+    "#sssssssssssss#", "#sssssssssssss#", "###############",
 };
 constexpr int kCursorWidth = 15;
 constexpr int kCursorHeight = static_cast<int>(sizeof kHourglass / sizeof kHourglass[0]);
@@ -61,7 +60,9 @@ void Screen::MarkDirty(const RECT& rect) {
     m_dirty = merged;
 }
 
-void Screen::MarkAllDirty() { MarkDirty(RECT{0, 0, m_surface.Width(), m_surface.Height()}); }
+void Screen::MarkAllDirty() {
+    MarkDirty(RECT{0, 0, m_surface.Width(), m_surface.Height()});
+}
 
 HDC Screen::OpenDc(POINT origin, HRGN visible, const RECT& box, HWND window) {
     GdiLockGuard guard(GdiLock());

@@ -3,8 +3,8 @@
 // client area (WM_SIZE follows). Held arrows and page areas repeat after 500 ms, every 100 ms.
 #include <algorithm>
 
-#include "platform/base/Time.h"
 #include "platform/backend/Backend.h"
+#include "platform/base/Time.h"
 #include "platform/gdi/internal/GdiLock.h"
 #include "platform/user/internal/MessageQueue.h"
 #include "platform/user/internal/ScrollBars.h"
@@ -31,11 +31,15 @@ struct Layout {
     int travel = 0;  // pixels the thumb can move
 };
 
-ScrollBarState& StateOf(Window& window, int bar) { return bar == SB_HORZ ? window.m_horizontal : window.m_vertical; }
+ScrollBarState& StateOf(Window& window, int bar) {
+    return bar == SB_HORZ ? window.m_horizontal : window.m_vertical;
+}
 const ScrollBarState& StateOf(const Window& window, int bar) {
     return bar == SB_HORZ ? window.m_horizontal : window.m_vertical;
 }
-DWORD StyleOf(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
+DWORD StyleOf(int bar) {
+    return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
+}
 
 int Along(const RECT& rect, bool vertical, bool start) {
     return vertical ? (start ? rect.top : rect.bottom) : (start ? rect.left : rect.right);
@@ -74,14 +78,14 @@ Layout LayoutOf(const Window& window, int bar) {
     if (range <= 0 || shaftLength <= 0)
         return layout;
     const long page = state.page == 0 ? 1 : state.page;
-    const int thumbLength =
-        std::max<int>(kMinimumThumb, static_cast<int>(shaftLength * std::min(page, range) / range));
+    const int thumbLength = std::max<int>(kMinimumThumb, static_cast<int>(shaftLength * std::min(page, range) / range));
     if (thumbLength >= shaftLength)
         return layout;
     layout.travel = shaftLength - thumbLength;
     const int positions = HighestPosition(state) - state.min;
     const int shown = state.tracking ? state.trackPos : state.pos;
-    const int offset = positions > 0 ? static_cast<int>(static_cast<long>(layout.travel) * (shown - state.min) / positions) : 0;
+    const int offset =
+        positions > 0 ? static_cast<int>(static_cast<long>(layout.travel) * (shown - state.min) / positions) : 0;
     layout.thumb = layout.shaft;
     const int start = Along(layout.shaft, layout.vertical, true) + std::clamp(offset, 0, layout.travel);
     if (layout.vertical) {
@@ -133,7 +137,9 @@ void DrawBar(HDC dc, const Window& window, int bar) {
     }
 }
 
-bool Shown(const Window& window, int bar) { return (window.m_style & StyleOf(bar)) != 0; }
+bool Shown(const Window& window, int bar) {
+    return (window.m_style & StyleOf(bar)) != 0;
+}
 
 void RedrawBars(HWND handle) {
     const Window* window = FindWindowObject(handle);
@@ -158,7 +164,9 @@ void SetShown(Window& window, int bar, bool show) {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool ValidBar(int bar) { return bar == SB_VERT || bar == SB_HORZ; }
+bool ValidBar(int bar) {
+    return bar == SB_VERT || bar == SB_HORZ;
+}
 
 // The pen on a bar.
 struct Tracking {
@@ -332,7 +340,9 @@ bool ScrollBarPenDown(HWND handle, POINT point) {
     return false;
 }
 
-bool ScrollBarTracking() { return g_tracking.window != nullptr; }
+bool ScrollBarTracking() {
+    return g_tracking.window != nullptr;
+}
 
 void ScrollBarPenMove(POINT point) {
     g_tracking.pen = point;

@@ -11,9 +11,13 @@ RECT g_workArea{};
 
 }  // namespace
 
-void SetShellHooks(const ShellHooks& hooks) { g_hooks = hooks; }
+void SetShellHooks(const ShellHooks& hooks) {
+    g_hooks = hooks;
+}
 
-const ShellHooks& GetShellHooks() { return g_hooks; }
+const ShellHooks& GetShellHooks() {
+    return g_hooks;
+}
 
 void SetWorkArea(const RECT& area) {
     GdiLockGuard guard(GdiLock());
@@ -45,6 +49,8 @@ BOOL SystemParametersInfo(UINT action, UINT, LPVOID value, UINT) {
     return FALSE;
 }
 
-BOOL MessageBeep(UINT) { return TRUE; }
+BOOL MessageBeep(UINT) {
+    return TRUE;
+}
 
 }  // namespace wce

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "platform/base/Time.h"
 #include "platform/backend/Backend.h"
+#include "platform/base/Time.h"
 #include "platform/user/internal/MessageQueue.h"
 #include "platform/user/internal/TimerTable.h"
 #include "platform/user/internal/Window.h"
@@ -10,7 +10,9 @@ namespace wce {
 namespace {
 
 // Signed distance on the wrapping millisecond counter.
-long Until(DWORD due, DWORD now) { return static_cast<long>(static_cast<std::int32_t>(due - now)); }
+long Until(DWORD due, DWORD now) {
+    return static_cast<long>(static_cast<std::int32_t>(due - now));
+}
 
 }  // namespace
 
@@ -62,8 +64,8 @@ bool TimerTable::TakeDue(MSG* message, HWND filter, UINT first, UINT last, bool 
     }
     if (earliest == nullptr)
         return false;
-    *message = MSG{earliest->window, WM_TIMER, earliest->id, reinterpret_cast<LPARAM>(earliest->procedure), now,
-                   {0, 0}};
+    *message =
+        MSG{earliest->window, WM_TIMER, earliest->id, reinterpret_cast<LPARAM>(earliest->procedure), now, {0, 0}};
     if (remove)
         earliest->due = now + earliest->elapse;
     return true;
@@ -85,6 +87,8 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure) {
     return TimerTable::Instance().Set(window, id, elapse, procedure);
 }
 
-BOOL KillTimer(HWND window, UINT_PTR id) { return TimerTable::Instance().Kill(window, id) ? TRUE : FALSE; }
+BOOL KillTimer(HWND window, UINT_PTR id) {
+    return TimerTable::Instance().Kill(window, id) ? TRUE : FALSE;
+}
 
 }  // namespace wce

@@ -9,9 +9,13 @@ UserState& User() {
     return *state;
 }
 
-bool OnUiThread() { return User().uiThread.load() == std::this_thread::get_id(); }
+bool OnUiThread() {
+    return User().uiThread.load() == std::this_thread::get_id();
+}
 
-void NoteUiThread() { User().uiThread.store(std::this_thread::get_id()); }
+void NoteUiThread() {
+    User().uiThread.store(std::this_thread::get_id());
+}
 
 HWND MainWindow() {
     const Window* main = nullptr;

@@ -4,8 +4,7 @@
 
 namespace wce {
 
-Window::Window(std::shared_ptr<const WindowClass> windowClass)
-    : HandleObject(kKind), m_class(std::move(windowClass)) {
+Window::Window(std::shared_ptr<const WindowClass> windowClass) : HandleObject(kKind), m_class(std::move(windowClass)) {
     m_proc = m_class->Info().lpfnWndProc;
     m_extraBytes = m_class->Info().cbWndExtra;
 }

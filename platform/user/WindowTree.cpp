@@ -12,7 +12,9 @@ namespace {
 
 ProcessHooks g_processHooks;
 
-bool Contains(const RECT& rect, POINT point) { return PtInRect(&rect, point) != FALSE; }
+bool Contains(const RECT& rect, POINT point) {
+    return PtInRect(&rect, point) != FALSE;
+}
 
 // The shown child of window under point (screen coordinates), top of the z-order first.
 Window* ShownChildAt(const Window& window, POINT point, bool skipDisabled) {
@@ -29,10 +31,16 @@ Window* ShownChildAt(const Window& window, POINT point, bool skipDisabled) {
 
 }  // namespace
 
-void SetProcessHooks(const ProcessHooks& hooks) { g_processHooks = hooks; }
-const ProcessHooks& GetProcessHooks() { return g_processHooks; }
+void SetProcessHooks(const ProcessHooks& hooks) {
+    g_processHooks = hooks;
+}
+const ProcessHooks& GetProcessHooks() {
+    return g_processHooks;
+}
 
-BOOL IsWindow(HWND window) { return FindWindowObject(window) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND window) {
+    return FindWindowObject(window) != nullptr ? TRUE : FALSE;
+}
 
 HWND GetParent(HWND handle) {
     const Window* window = WindowOrError(handle);

@@ -51,9 +51,8 @@ constexpr NamedMessage kMessageNames[] = {
     {WM_HOTKEY, "WM_HOTKEY"},
 };
 
-constexpr const char* kScrollCodes[] = {"SB_LINEUP",        "SB_LINEDOWN",   "SB_PAGEUP", "SB_PAGEDOWN",
-                                        "SB_THUMBPOSITION", "SB_THUMBTRACK", "SB_TOP",    "SB_BOTTOM",
-                                        "SB_ENDSCROLL"};
+constexpr const char* kScrollCodes[] = {"SB_LINEUP",     "SB_LINEDOWN", "SB_PAGEUP", "SB_PAGEDOWN", "SB_THUMBPOSITION",
+                                        "SB_THUMBTRACK", "SB_TOP",      "SB_BOTTOM", "SB_ENDSCROLL"};
 
 std::string Hex(unsigned long long value) {
     char text[32];
@@ -130,7 +129,9 @@ std::string MessageLog::Format(HWND window, UINT message, WPARAM wParam, LPARAM 
             return line + " " + Hex(wParam) + " " + Hex(static_cast<std::uint32_t>(lParam));
         case WM_ACTIVATE: {
             const WORD state = LOWORD(wParam);
-            const char* name = state == WA_ACTIVE ? "WA_ACTIVE" : state == WA_CLICKACTIVE ? "WA_CLICKACTIVE" : "WA_INACTIVE";
+            const char* name = state == WA_ACTIVE        ? "WA_ACTIVE"
+                               : state == WA_CLICKACTIVE ? "WA_CLICKACTIVE"
+                                                         : "WA_INACTIVE";
             return line + " " + name + " other=" + NameOf(other);
         }
         case WM_SETFOCUS:
@@ -139,7 +140,8 @@ std::string MessageLog::Format(HWND window, UINT message, WPARAM wParam, LPARAM 
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
         case WM_MOUSEMOVE:
-            return line + " " + Pair(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), ',') + (wParam & MK_LBUTTON ? " MK_LBUTTON" : "");
+            return line + " " + Pair(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), ',') +
+                   (wParam & MK_LBUTTON ? " MK_LBUTTON" : "");
         case WM_VSCROLL:
         case WM_HSCROLL: {
             const WORD code = LOWORD(wParam);

@@ -14,18 +14,18 @@ class CreateDestroyTest : public UserTest {
 protected:
     void SetUp() override {
         UserTest::SetUp();
-        m_log.Watch({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE,
-                     WM_SETFOCUS, WM_WINDOWPOSCHANGED, WM_DESTROY, WM_NCDESTROY});
+        m_log.Watch({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE, WM_SETFOCUS,
+                     WM_WINDOWPOSCHANGED, WM_DESTROY, WM_NCDESTROY});
     }
 };
 
 TEST_F(CreateDestroyTest, AVisibleTopLevelWindowIsCreatedShownAndActivatedInTheDeviceOrder) {
     HWND main = Make("main", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT);
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(m_log.Lines(), (Lines{"main WM_NCCREATE", "main WM_NCCALCSIZE", "main WM_CREATE", "main WM_SIZE 240x268",
-                                    "main WM_MOVE 0,26", "main WM_SHOWWINDOW 1",
-                                    "main WM_ACTIVATE WA_ACTIVE other=none", "main WM_SETFOCUS other=none",
-                                    "main WM_WINDOWPOSCHANGED"}));
+    EXPECT_EQ(m_log.Lines(),
+              (Lines{"main WM_NCCREATE", "main WM_NCCALCSIZE", "main WM_CREATE", "main WM_SIZE 240x268",
+                     "main WM_MOVE 0,26", "main WM_SHOWWINDOW 1", "main WM_ACTIVATE WA_ACTIVE other=none",
+                     "main WM_SETFOCUS other=none", "main WM_WINDOWPOSCHANGED"}));
     RECT rect{};
     Run([&] { GetWindowRect(main, &rect); });
     EXPECT_EQ((std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}), (std::vector<LONG>{0, 26, 240, 294}));
@@ -35,8 +35,9 @@ TEST_F(CreateDestroyTest, AChildIsShownWithoutActivation) {
     HWND main = Make("main", WS_VISIBLE, 0, 0, 100, 100);
     m_log.Clear();
     Make("child", WS_CHILD | WS_VISIBLE, 5, 6, 20, 10, main);
-    EXPECT_EQ(m_log.Lines(), (Lines{"child WM_NCCREATE", "child WM_NCCALCSIZE", "child WM_CREATE", "child WM_SIZE 20x10",
-                                    "child WM_MOVE 5,6", "child WM_SHOWWINDOW 1", "child WM_WINDOWPOSCHANGED"}));
+    EXPECT_EQ(m_log.Lines(),
+              (Lines{"child WM_NCCREATE", "child WM_NCCALCSIZE", "child WM_CREATE", "child WM_SIZE 20x10",
+                     "child WM_MOVE 5,6", "child WM_SHOWWINDOW 1", "child WM_WINDOWPOSCHANGED"}));
 }
 
 TEST_F(CreateDestroyTest, DestroyReachesTheParentBeforeItsChildrenAndFreesChildrenFirst) {
@@ -67,8 +68,8 @@ TEST_F(CreateDestroyTest, MinusOneFromCreateFailsAndDestroysTheWindow) {
         return -1;
     });
     EXPECT_EQ(Make("bad", WS_VISIBLE, 0, 0, 10, 10), nullptr);
-    EXPECT_EQ(m_log.Lines(), (Lines{"bad WM_NCCREATE", "bad WM_NCCALCSIZE", "bad WM_CREATE", "bad WM_DESTROY",
-                                    "bad WM_NCDESTROY"}));
+    EXPECT_EQ(m_log.Lines(),
+              (Lines{"bad WM_NCCREATE", "bad WM_NCCALCSIZE", "bad WM_CREATE", "bad WM_DESTROY", "bad WM_NCDESTROY"}));
     ASSERT_NE(seen, nullptr);
     Run([&] { EXPECT_FALSE(IsWindow(seen)); });
 }

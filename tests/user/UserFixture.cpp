@@ -99,7 +99,9 @@ HWND UserTest::Make(const std::string& name, DWORD style, int x, int y, int widt
     return made;
 }
 
-void UserTest::Handle(const std::string& name, Handler handler) { m_handlers[name] = std::move(handler); }
+void UserTest::Handle(const std::string& name, Handler handler) {
+    m_handlers[name] = std::move(handler);
+}
 
 void UserTest::Inject(const InputEvent& event) {
     m_backend->Inject(event);
@@ -118,9 +120,13 @@ void UserTest::Key(UINT key, DWORD holdMilliseconds) {
     Inject(InputEvent{InputEvent::Kind::KeyUp, 0, 0, key});
 }
 
-void UserTest::Idle() { ASSERT_TRUE(m_backend->WaitUntilIdle()) << "the UI thread did not become idle"; }
+void UserTest::Idle() {
+    ASSERT_TRUE(m_backend->WaitUntilIdle()) << "the UI thread did not become idle";
+}
 
-void UserTest::Advance(DWORD milliseconds) { ASSERT_TRUE(m_backend->AdvanceTime(milliseconds)); }
+void UserTest::Advance(DWORD milliseconds) {
+    ASSERT_TRUE(m_backend->AdvanceTime(milliseconds));
+}
 
 COLORREF UserTest::Pixel(int x, int y) const {
     const std::uint32_t pixel = m_backend->PresentedPixel(x, y);

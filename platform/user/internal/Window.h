@@ -36,11 +36,11 @@ struct Window final : public HandleObject {
     WNDPROC m_proc = nullptr;
     DWORD m_style = 0;
     DWORD m_exStyle = 0;
-    HWND m_parent = nullptr;  // null for top-level windows
-    HWND m_owner = nullptr;   // top-level windows made with a parent window
+    HWND m_parent = nullptr;       // null for top-level windows
+    HWND m_owner = nullptr;        // top-level windows made with a parent window
     std::vector<HWND> m_children;  // top of the z-order first
-    RECT m_rect{};    // window rectangle, in the parent's client coordinates (screen for top-level)
-    RECT m_client{};  // client rectangle, in the same coordinates
+    RECT m_rect{};                 // window rectangle, in the parent's client coordinates (screen for top-level)
+    RECT m_client{};               // client rectangle, in the same coordinates
     std::u16string m_text;
     UINT_PTR m_id = 0;
     HINSTANCE m_instance = nullptr;
@@ -58,7 +58,9 @@ struct Window final : public HandleObject {
 };
 
 // The live window of a handle, or null.
-inline Window* FindWindowObject(HWND handle) { return FindHandle<Window>(handle); }
+inline Window* FindWindowObject(HWND handle) {
+    return FindHandle<Window>(handle);
+}
 // The same, setting ERROR_INVALID_WINDOW_HANDLE when there is none.
 Window* WindowOrError(HWND handle);
 
