@@ -152,7 +152,8 @@ void InputRouter::Pen(const InputEvent& event) {
             if (target == nullptr || !TakesInput(target))
                 return;
             const HWND top = TopLevelOf(target);
-            if (top != user.active)
+            const Window* topWindow = FindWindowObject(top);
+            if (top != user.active && topWindow != nullptr && !topWindow->IsTopmost())
                 ActivateWindow(top, WA_CLICKACTIVE);
             if (!TakesInput(target))
                 return;

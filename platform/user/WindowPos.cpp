@@ -133,7 +133,7 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
         if (shown)
             InvalidateWholeTree(*window);
     }
-    if (window->IsTopLevel() && shown && (flags & SWP_NOACTIVATE) == 0)
+    if (window->IsTopLevel() && !window->IsTopmost() && shown && (flags & SWP_NOACTIVATE) == 0)
         ActivateWindow(handle, WA_ACTIVE);
     if (FindWindowObject(handle) == nullptr)
         return FALSE;

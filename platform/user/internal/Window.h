@@ -31,6 +31,9 @@ struct Window final : public HandleObject {
     HWND Handle() const { return HandleOf<HWND>(this); }
     bool IsChild() const { return (m_style & WS_CHILD) != 0; }
     bool IsTopLevel() const { return m_parent == nullptr; }
+    // The shell's bars and popups stay above everything and never take activation from the
+    // window they serve.
+    bool IsTopmost() const { return (m_exStyle & WS_EX_TOPMOST) != 0; }
 
     std::shared_ptr<const WindowClass> m_class;
     WNDPROC m_proc = nullptr;
