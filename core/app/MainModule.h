@@ -23,11 +23,11 @@ struct MainModule {
     wce::HWND gridMenuBar = nullptr;
     wce::RECT contentRectangle{};
 
-    wce::HBITMAP titleBitmap = nullptr;        // 108
-    wce::HBITMAP cellBitmaps[4] = {};          // 166, 165, 167, 168 in the order the grid takes them
-    wce::HBITMAP backgroundBitmap = nullptr;   // 136 (IDB_WAVES), blended
-    wce::HBITMAP blendedBitmap161 = nullptr;   // 161 (IDB_PRACTICE_PAPER), blended
-    wce::HBRUSH backgroundBrush = nullptr;     // the search grid's pattern brush from 136
+    wce::HBITMAP titleBitmap = nullptr;       // 108
+    wce::HBITMAP cellBitmaps[4] = {};         // 166, 165, 167, 168 in the order the grid takes them
+    wce::HBITMAP backgroundBitmap = nullptr;  // 136 (IDB_WAVES), blended
+    wce::HBITMAP blendedBitmap161 = nullptr;  // 161 (IDB_PRACTICE_PAPER), blended
+    wce::HBRUSH backgroundBrush = nullptr;    // the search grid's pattern brush from 136
 
     std::unique_ptr<CBMPWindow> titleWindow;
     std::unique_ptr<CTitledGridMenu> searchGrid;

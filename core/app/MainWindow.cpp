@@ -10,8 +10,8 @@
 #include "core/app/MainModule.h"
 #include "core/app/SearchController.h"
 #include "gridmenu/CGridMenuItem.h"
-#include "gridmenu/GridMenuSelected.h"
 #include "gridmenu/CTitledGridMenu.h"
+#include "gridmenu/GridMenuSelected.h"
 #include "platform/shell/Shell.h"
 #include "render/CBMPWindow.h"
 #include "render/CHBFBitmapFont.h"
@@ -134,9 +134,9 @@ void ReleaseObjects() {
     g_main.largeFont.reset();
     g_main.smallFont.reset();
     DeleteSearchCells();
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(g_main.backgroundBrush), static_cast<HGDIOBJ>(g_main.titleBitmap),
-                           static_cast<HGDIOBJ>(g_main.backgroundBitmap),
-                           static_cast<HGDIOBJ>(g_main.blendedBitmap161)}) {
+    for (HGDIOBJ object :
+         {static_cast<HGDIOBJ>(g_main.backgroundBrush), static_cast<HGDIOBJ>(g_main.titleBitmap),
+          static_cast<HGDIOBJ>(g_main.backgroundBitmap), static_cast<HGDIOBJ>(g_main.blendedBitmap161)}) {
         if (object != nullptr) {
             DeleteObject(object);
         }
@@ -152,8 +152,12 @@ void ReleaseObjects() {
     g_dicList.Clear();
 }
 
-bool SearchGridVisible() { return g_main.searchGrid != nullptr && g_main.searchGrid->IsVisible(); }
-bool TitleVisible() { return g_main.titleWindow != nullptr && g_main.titleWindow->IsVisible(); }
+bool SearchGridVisible() {
+    return g_main.searchGrid != nullptr && g_main.searchGrid->IsVisible();
+}
+bool TitleVisible() {
+    return g_main.titleWindow != nullptr && g_main.titleWindow->IsVisible();
+}
 
 void OnWorkAreaChanged(HWND window) {
     g_main.contentRectangle = ContentRectangle(window);
@@ -185,26 +189,26 @@ void OnGridMenuSelected(LPARAM cellParameter) {
 
 LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
-    case IDM_SELECT:
-        if (SearchGridVisible()) {
-            StartSearch(g_main.searchGrid->GetSelection());
+        case IDM_SELECT:
+            if (SearchGridVisible()) {
+                StartSearch(g_main.searchGrid->GetSelection());
+            }
+            return 0;
+        case IDM_SEARCH:
+            ShowSearchGrid();
+            return 0;
+        case IDM_ABOUT:
+        case IDM_OPTIONS:
+        case IDM_SELECT_DICS: {
+            char line[64];
+            std::snprintf(line, sizeof line, "MainWndProc: command %u has no screen yet\n",
+                          static_cast<unsigned>(LOWORD(wParam)));
+            OutputDebugString(line);
+            return 0;
         }
-        return 0;
-    case IDM_SEARCH:
-        ShowSearchGrid();
-        return 0;
-    case IDM_ABOUT:
-    case IDM_OPTIONS:
-    case IDM_SELECT_DICS: {
-        char line[64];
-        std::snprintf(line, sizeof line, "MainWndProc: command %u has no screen yet\n",
-                      static_cast<unsigned>(LOWORD(wParam)));
-        OutputDebugString(line);
-        return 0;
-    }
-    default:
-        OutputDebugString("DefWindowProc\n");
-        return DefWindowProc(window, message, wParam, lParam);
+        default:
+            OutputDebugString("DefWindowProc\n");
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 
@@ -266,41 +270,41 @@ void ShutDown() {
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     OutputDebugString("WndProc: \t");
     switch (message) {
-    case WM_CREATE:
-        if (InitMainWindow(window) != 0) {
-            PostQuitMessage(-1);
-            return -1;
-        }
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    case WM_ACTIVATE:
-        return 0;
-    case WM_SETFOCUS:
-        if (SearchGridVisible()) {
-            SetFocus(g_main.searchGrid->GetHandle());
+        case WM_CREATE:
+            if (InitMainWindow(window) != 0) {
+                PostQuitMessage(-1);
+                return -1;
+            }
             return 0;
-        }
-        break;
-    case WM_SETTINGCHANGE:
-        if ((wParam & kWorkAreaChangeBits) != 0) {
-            OnWorkAreaChanged(window);
+        case WM_DESTROY:
+            PostQuitMessage(0);
             return 0;
-        }
-        break;
-    case WM_COMMAND:
-        return OnCommand(window, message, wParam, lParam);
-    case WM_HOTKEY:
-        if (HIWORD(lParam) == VK_TBACK) {
-            return OnBackKey(message, wParam, lParam);
-        }
-        break;
-    case GridMenuSelected:
-        OnGridMenuSelected(lParam);
-        return 0;
-    default:
-        break;
+        case WM_ACTIVATE:
+            return 0;
+        case WM_SETFOCUS:
+            if (SearchGridVisible()) {
+                SetFocus(g_main.searchGrid->GetHandle());
+                return 0;
+            }
+            break;
+        case WM_SETTINGCHANGE:
+            if ((wParam & kWorkAreaChangeBits) != 0) {
+                OnWorkAreaChanged(window);
+                return 0;
+            }
+            break;
+        case WM_COMMAND:
+            return OnCommand(window, message, wParam, lParam);
+        case WM_HOTKEY:
+            if (HIWORD(lParam) == VK_TBACK) {
+                return OnBackKey(message, wParam, lParam);
+            }
+            break;
+        case GridMenuSelected:
+            OnGridMenuSelected(lParam);
+            return 0;
+        default:
+            break;
     }
     OutputDebugString("DefWindowProc\n");
     return DefWindowProc(window, message, wParam, lParam);

@@ -78,8 +78,8 @@ int NerikaWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
         return 0;
     }
     RegisterMainClass(instance);  // a class left by an earlier run in this process is the same
-    HWND window = CreateWindow(kMainWindowClass, title, WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindow(kMainWindowClass, title, WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) {
         // The quit message of the failed creation is not for a later run in this process.
         MSG pending{};

@@ -38,9 +38,8 @@ bool MakeSearchCells() {
 }  // namespace
 
 bool BuildSearchGrid(HWND parent, const RECT& contentRectangle) {
-    g_main.searchGrid = std::make_unique<CTitledGridMenu>(u"Search", 3, 3, g_main.cellBitmaps[0],
-                                                          g_main.cellBitmaps[1], g_main.cellBitmaps[2],
-                                                          g_main.cellBitmaps[3]);
+    g_main.searchGrid = std::make_unique<CTitledGridMenu>(u"Search", 3, 3, g_main.cellBitmaps[0], g_main.cellBitmaps[1],
+                                                          g_main.cellBitmaps[2], g_main.cellBitmaps[3]);
     const RECT& r = contentRectangle;
     if (!g_main.searchGrid->CreateWithBackground(r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
                                                  g_main.instance, u"TITLEDGRIDMENU", g_main.backgroundBrush)) {

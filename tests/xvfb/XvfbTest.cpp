@@ -148,9 +148,15 @@ TEST_F(XvfbTest, TheWindowShowsTheScreenScaledTakesKeysAndClosesTheProgram) {
 int Brightness(std::uint32_t pixel) {
     return static_cast<int>((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF));
 }
-bool IsWhite(std::uint32_t pixel) { return pixel == 0xFFFFFF; }
-bool IsLightCell(std::uint32_t pixel) { return !IsWhite(pixel) && Brightness(pixel) > 3 * 170; }
-bool IsDarkCell(std::uint32_t pixel) { return Brightness(pixel) < 3 * 128; }
+bool IsWhite(std::uint32_t pixel) {
+    return pixel == 0xFFFFFF;
+}
+bool IsLightCell(std::uint32_t pixel) {
+    return !IsWhite(pixel) && Brightness(pixel) > 3 * 170;
+}
+bool IsDarkCell(std::uint32_t pixel) {
+    return Brightness(pixel) < 3 * 128;
+}
 
 // Nerika itself: the title face, Search (F1) to the grid, a key that moves the highlight, Back to
 // the previous program, a second copy that brings this one back, and closing the window.
@@ -161,8 +167,7 @@ TEST_F(XvfbTest, NerikaShowsItsFacesTakesKeysComesBackForASecondCopyAndSavesOnCl
     const int firstRowY = 95;
     const int secondRowY = 175;
     EXPECT_TRUE(IsWhite(PixelOnceIt(cellX, firstRowY, IsWhite)));
-    EXPECT_FALSE(IsWhite(PixelOnceIt(120, 200, [](std::uint32_t p) { return !IsWhite(p); })))
-        << "the title picture";
+    EXPECT_FALSE(IsWhite(PixelOnceIt(120, 200, [](std::uint32_t p) { return !IsWhite(p); }))) << "the title picture";
 
     ASSERT_TRUE(m_x.Key(m_window, "F1"));
     EXPECT_TRUE(IsLightCell(PixelOnceIt(cellX, firstRowY, IsLightCell))) << "Search shows the grid";
@@ -181,9 +186,9 @@ TEST_F(XvfbTest, NerikaShowsItsFacesTakesKeysComesBackForASecondCopyAndSavesOnCl
     EXPECT_NE(behind, inFront) << "Back shows that no program of ours is in front";
 
     ChildProcess second;
-    ASSERT_TRUE(second.Start({std::string(NERIKA_BIN_DIR) + "/nerika", "--device", m_device.Root().string()},
-                             {m_x.DisplayVariable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                              "ASAN_OPTIONS=detect_leaks=0"}));
+    ASSERT_TRUE(second.Start(
+        {std::string(NERIKA_BIN_DIR) + "/nerika", "--device", m_device.Root().string()},
+        {m_x.DisplayVariable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
     EXPECT_EQ(second.Wait(), 0) << second.ReadAll(1000);
     std::vector<std::uint32_t> back;
     for (int round = 0; round < 250 && back != inFront; ++round) {
