@@ -1,5 +1,6 @@
 #include "words/SearchRun.h"
 
+#include "platform/user/User.h"
 #include "words/CEdictSearch.h"
 #include "words/DicList.h"
 
@@ -11,14 +12,20 @@ bool Qualifies(const DicInfo& info, SearchRunDics which) {
     return info.enabled != 0 && (which == SearchRunDics::Enabled || info.IsUsable());
 }
 
-// Hook points for the wait cursor a run shows (moved to the screen centre first for the English
-// and Japanese word searches) and the cursor it restores. The device layer offers no cursors
-// yet, so a run shows none for now.
+// The wait cursor a run shows (for the English and Japanese word searches it is first moved to
+// the centre of the screen) and the cursor it puts back afterwards.
+HCURSOR g_cursorBeforeRun = nullptr;
+
 void ShowSearchWaitCursor(BYTE kind) {
-    static_cast<void>(kind);
+    if (kind == kEnglishSearchKind || kind == kJapaneseSearchKind) {
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+    }
+    g_cursorBeforeRun = SetCursor(LoadCursor(nullptr, IDC_WAIT));
 }
 
-void RestoreSearchCursor() {}
+void RestoreSearchCursor() {
+    SetCursor(g_cursorBeforeRun);
+}
 
 }  // namespace
 

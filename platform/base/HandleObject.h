@@ -21,12 +21,17 @@ enum class HandleKind : std::uint8_t {
     Pen,
     Font,
     Region,
+    Window,
+    Cursor,
+    Mutex,
+    RunningCopyWindow,  // a window of the copy of the program that holds the device's instance lock
+    Menu,
 };
 
 // The kinds that CloseHandle closes (a search closes with FindClose, drawing objects with
 // DeleteObject).
 constexpr bool ClosesWithCloseHandle(HandleKind kind) {
-    return kind == HandleKind::File;
+    return kind == HandleKind::File || kind == HandleKind::Mutex;
 }
 
 class HandleObject {

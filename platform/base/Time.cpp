@@ -1,7 +1,10 @@
 #include "platform/base/Time.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+
+#include "platform/base/internal/Clock.h"
 
 namespace wce {
 namespace {
@@ -11,15 +14,29 @@ std::chrono::steady_clock::time_point Start() {
 }
 // Counts from the first moment the layer is loaded, not from the first call.
 const auto g_startAtLoad = Start();
+
+std::atomic<DWORD (*)()> g_now{nullptr};
+std::atomic<void (*)(DWORD)> g_sleep{nullptr};
 }  // namespace
 
+void SetClockSource(const ClockSource& source) {
+    g_now.store(source.now);
+    g_sleep.store(source.sleep);
+}
+
 DWORD GetTickCount() {
+    if (DWORD(*now)() = g_now.load())
+        return now();
     auto elapsed = std::chrono::steady_clock::now() - Start();
     // Wraps after 49.7 days, as the device's counter does.
     return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 void Sleep(DWORD milliseconds) {
+    if (void (*sleep)(DWORD) = g_sleep.load()) {
+        sleep(milliseconds);
+        return;
+    }
     if (milliseconds == 0) {
         std::this_thread::yield();
         return;

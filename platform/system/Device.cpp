@@ -25,6 +25,8 @@ DeviceState& State() {
     return state;
 }
 
+}  // namespace
+
 std::filesystem::path DefaultRoot() {
     if (const char* device = std::getenv("NERIKA_DEVICE"); device != nullptr && *device != 0) {
         return device;
@@ -39,6 +41,8 @@ std::filesystem::path DefaultRoot() {
     }
     return data / "nerika";
 }
+
+namespace {
 
 std::vector<std::filesystem::path> CardsFromEnvironment() {
     std::vector<std::filesystem::path> cards;

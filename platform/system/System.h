@@ -10,8 +10,10 @@
 
 namespace wce {
 
-struct HWND__;
-using HWND = HWND__*;
+struct WindowTag;
+using HWND = WindowTag*;  // as platform/user/User.h declares it
+struct SECURITY_ATTRIBUTES;
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 
 inline constexpr int CSIDL_PERSONAL = 0x0005;       // "\My Documents"
 inline constexpr int CSIDL_WINDOWS = 0x0024;        // "\Windows"
@@ -23,6 +25,13 @@ BOOL SHGetSpecialFolderPath(HWND owner, LPWSTR path, int folder, BOOL create);
 // "Storage Card2", ... (cFileName holds the folder name without the leading "\").
 HANDLE FindFirstFlashCard(WIN32_FIND_DATA* data);
 BOOL FindNextFlashCard(HANDLE search, WIN32_FIND_DATA* data);
+
+// A named mutex is one object for every process on the device root: the first CreateMutex of a
+// name makes it; a later one, in this or another process, gets a handle with GetLastError() ==
+// ERROR_ALREADY_EXISTS while the first lives. It ends when its maker's handles are closed or
+// its process ends, however it ends. A null name makes a mutex of this process only. Ownership
+// and waiting are not offered (the system only asks whether the mutex exists).
+HANDLE CreateMutex(LPSECURITY_ATTRIBUTES attributes, BOOL initialOwner, LPCWSTR name);
 
 // Host side of the layer (not device functions).
 namespace device {
@@ -48,6 +57,8 @@ void WaitForHostChanges();
 // Reads --device DIR / --device=DIR and --card DIR / --card=DIR from argv (removing them) and
 // the environment variables: --device wins over NERIKA_DEVICE; any --card replaces NERIKA_CARDS.
 void Configure(int& argc, char** argv);
+// The root chosen when --device is not given (NERIKA_DEVICE, else the XDG default), not made.
+std::filesystem::path DefaultRoot();
 
 }  // namespace device
 }  // namespace wce

@@ -8,6 +8,9 @@ NERIKA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-de
   libfreetype-dev libpng-dev zlib1g-dev libsdl2-dev libsqlite3-dev sqlite3 fonts-dejavu-core clang-format)
 # Packages the real data is built from.
 NERIKA_DATA_PACKAGES=(edict kanjidic xjdic xfonts-base dict-freedict-eng-jpn fonts-ipafont-gothic)
+# Packages the tests of the real window need: an X server without a screen, key presses sent
+# through X, and window dumps (xwd).
+NERIKA_TEST_PACKAGES=(xvfb xdotool x11-apps)
 
 log() { printf '==> %s\n' "$*" >&2; }
 

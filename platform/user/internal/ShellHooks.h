@@ -25,5 +25,8 @@ const ShellHooks& GetShellHooks();
 // The part of the screen that windows may fill (screen minus the bars); the shell sets it.
 void SetWorkArea(const RECT& area);
 RECT GetWorkArea();
+// Back to the default (the screen less the navigation and menu bars) after the screen turned,
+// until the shell sets its own again.
+void ResetWorkArea();
 
 }  // namespace wce

@@ -1,0 +1,8 @@
+#include "core/app/MainModule.h"
+
+#include "gridmenu/CGridMenuItem.h"
+#include "gridmenu/CTitledGridMenu.h"
+#include "render/CBMPWindow.h"
+#include "render/CHBFBitmapFont.h"
+
+MainModule g_main;
