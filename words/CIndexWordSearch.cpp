@@ -59,6 +59,10 @@ CIndexWordSearch::CIndexWordSearch(HANDLE index, HANDLE text, DWORD entryCount, 
     // Only the word's bytes of m_sortWord are ever read: no need to clear the rest.
     std::memcpy(m_sortWord, word, m_compareLength);
     FoldKeyText(reinterpret_cast<char*>(m_sortWord), m_compareLength, kIndexOrderFolding);
+    m_secondByteFollows = false;
+    for (DWORD i = 0; i < m_compareLength; ++i) {
+        FoldNextByte(m_sortWord[i], m_secondByteFollows, 0);  // only follows which bytes are first bytes
+    }
     m_candidatesAreHits = wordLength <= kMaxKeyCompare && FoldingsAgreeOn(m_word, m_sortWord, m_compareLength, flags);
 }
 
@@ -239,10 +243,14 @@ bool CIndexWordSearch::ReadProbe(DWORD entryNumber, ProbeLog& log, Probe* probe)
     if (!ReadIndexEntry(m_index, entryNumber, &entry) || !ReadKeyText(m_text, entry, key, following + 1, &read)) {
         return false;
     }
-    FoldKeyText(reinterpret_cast<char*>(key), read, kIndexOrderFolding);
+    // Folded only up to the first difference, and the byte after the word only when the key
+    // begins with it.
     probe->entryNumber = entryNumber;
-    probe->order = CompareWordWithKey(m_sortWord, following, key, read < following ? read : following);
-    probe->next = read > following ? key[following] : kTextEnds;
+    probe->order =
+        CompareWordWithFoldedKey(m_sortWord, following, key, read < following ? read : following, kIndexOrderFolding);
+    bool secondByte = m_secondByteFollows;
+    probe->next = probe->order == 0 && read > following ? FoldNextByte(key[following], secondByte, kIndexOrderFolding)
+                                                        : kTextEnds;
     if (log.count < ProbeLog::kMaxProbes) {
         log.probes[log.count++] = *probe;
     }

@@ -72,7 +72,7 @@ private:
 
     // What one read of an entry's key text tells: how the word compares with it (as
     // CompareWithEntry), and, when the key begins with the word, the folded byte after it
-    // (kTextEnds when the text ends there).
+    // (kTextEnds when the text ends there, and for a key that does not begin with the word).
     struct Probe {
         wce::DWORD entryNumber;
         int order;
@@ -113,6 +113,7 @@ private:
     std::size_t m_wordLength;
     wce::DWORD m_compareLength;
     bool m_candidatesAreHits;  // see IsCandidateHit
+    bool m_secondByteFollows;  // the byte after the word in a key is the second of a character
     // The word folded as the index is sorted, with room for one byte more (the exact search's
     // targets are the word and a following byte).
     wce::BYTE m_sortWord[kMaxKeyCompare + 1];
