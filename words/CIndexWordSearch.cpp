@@ -235,12 +235,29 @@ DWORD ExactRuns::Length() const {
     return length;
 }
 
-bool CIndexWordSearch::ReadProbe(DWORD entryNumber, ProbeLog& log, Probe* probe) {
+void CIndexWordSearch::ReadWindow(DWORD lo, DWORD hi, ProbeLog& log) {
+    if (hi <= lo || hi - lo > ProbeLog::kWindowEntries ||
+        (lo >= log.windowFirst && hi <= log.windowFirst + log.windowCount)) {
+        return;
+    }
+    // A failed read leaves the window empty: each probe then reads its own entry.
+    const bool read = ReadIndexEntries(m_index, lo, hi - lo, log.window);
+    log.windowFirst = lo;
+    log.windowCount = read ? hi - lo : 0;
+}
+
+bool CIndexWordSearch::ReadProbe(DWORD entryNumber, ProbeLog& log, bool logged, Probe* probe) {
     const DWORD following = m_compareLength;  // where the byte after the word lies in a key
     DWORD entry = 0;
     BYTE key[kMaxKeyCompare + 1];
     DWORD read = 0;
-    if (!ReadIndexEntry(m_index, entryNumber, &entry) || !ReadKeyText(m_text, entry, key, following + 1, &read)) {
+    const DWORD inWindow = entryNumber - log.windowFirst;
+    if (entryNumber >= log.windowFirst && inWindow < log.windowCount) {
+        entry = log.window[inWindow];
+    } else if (!ReadIndexEntry(m_index, entryNumber, &entry)) {
+        return false;
+    }
+    if (!ReadKeyText(m_text, entry, key, following + 1, &read)) {
         return false;
     }
     // Folded only up to the first difference, and the byte after the word only when the key
@@ -251,7 +268,7 @@ bool CIndexWordSearch::ReadProbe(DWORD entryNumber, ProbeLog& log, Probe* probe)
     bool secondByte = m_secondByteFollows;
     probe->next = probe->order == 0 && read > following ? FoldNextByte(key[following], secondByte, kIndexOrderFolding)
                                                         : kTextEnds;
-    if (log.count < ProbeLog::kMaxProbes) {
+    if (logged && log.count < ProbeLog::kMaxProbes) {
         log.probes[log.count++] = *probe;
     }
     return true;
@@ -283,8 +300,9 @@ bool CIndexWordSearch::SeekFollowing(DWORD lo, DWORD hi, int byte, ProbeLog& log
     }
     for (DWORD step = 1; step <= hi - lo; step *= 2) {
         const DWORD probeAt = lo + step - 1;
+        ReadWindow(probeAt, hi, log);
         Probe probe{};
-        if (!ReadProbe(probeAt, log, &probe)) {
+        if (!ReadProbe(probeAt, log, true, &probe)) {
             return false;
         }
         if (!below(probe)) {
@@ -295,8 +313,9 @@ bool CIndexWordSearch::SeekFollowing(DWORD lo, DWORD hi, int byte, ProbeLog& log
     }
     while (lo < hi) {
         const DWORD mid = lo + (hi - lo) / 2;
+        ReadWindow(lo, hi, log);
         Probe probe{};
-        if (!ReadProbe(mid, log, &probe)) {
+        if (!ReadProbe(mid, log, true, &probe)) {
             return false;
         }
         if (below(probe)) {
@@ -323,9 +342,14 @@ bool CIndexWordSearch::FindExactRuns(ExactRuns* runs) {
     bool begins = false;
     while (lo < hi) {
         const DWORD mid = lo + (hi - lo) / 2;
+        ReadWindow(lo, hi, log);
         Probe probe{};
-        if (!ReadProbe(mid, log, &probe)) {
+        // Keys below the word lie before every later probe: only the others are logged.
+        if (!ReadProbe(mid, log, false, &probe)) {
             return false;
+        }
+        if (probe.order <= 0 && log.count < ProbeLog::kMaxProbes) {
+            log.probes[log.count++] = probe;
         }
         if (probe.order > 0) {
             lo = mid + 1;
@@ -367,7 +391,7 @@ bool CIndexWordSearch::FindExactRuns(ExactRuns* runs) {
             }
         }
         at = end;
-        if (at >= past || !(FindLoggedProbe(log, at, &current) || ReadProbe(at, log, &current))) {
+        if (at >= past || !(FindLoggedProbe(log, at, &current) || ReadProbe(at, log, true, &current))) {
             break;
         }
     }

@@ -79,15 +79,22 @@ private:
         int next;
     };
     static constexpr int kTextEnds = -1;
-    // The probes of one FindExactRuns.
+    // The probes of one FindExactRuns that can bound later ones, and the index entries of the
+    // last short range probed, read at once.
     struct ProbeLog {
         static constexpr int kMaxProbes = 64;
+        static constexpr wce::DWORD kWindowEntries = 32;
         Probe probes[kMaxProbes];
         int count = 0;
+        wce::DWORD windowFirst = 0;
+        wce::DWORD windowCount = 0;
+        wce::DWORD window[kWindowEntries];
     };
 
-    // Reads and logs a probe of an entry.
-    bool ReadProbe(wce::DWORD entryNumber, ProbeLog& log, Probe* probe);
+    // Reads a probe of an entry, and logs it when logged is set.
+    bool ReadProbe(wce::DWORD entryNumber, ProbeLog& log, bool logged, Probe* probe);
+    // Reads the entries lo to hi - 1 into the window when they are few and not all in it.
+    void ReadWindow(wce::DWORD lo, wce::DWORD hi, ProbeLog& log);
     static bool FindLoggedProbe(const ProbeLog& log, wce::DWORD entryNumber, Probe* probe);
     // The first entry of [lo, hi) that is not below the word followed by byte, looking from lo
     // in doubling steps within the bounds the logged probes give. No logged entry is read again.
