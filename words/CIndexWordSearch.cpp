@@ -246,7 +246,9 @@ void CIndexWordSearch::ReadWindow(DWORD lo, DWORD hi, ProbeLog& log) {
     log.windowCount = read ? hi - lo : 0;
 }
 
-bool CIndexWordSearch::ReadProbe(DWORD entryNumber, ProbeLog& log, bool logged, Probe* probe) {
+// A search makes dozens of probes: the reads are built into this one function, which keeps the
+// calls' setup out of each probe.
+[[gnu::flatten]] bool CIndexWordSearch::ReadProbe(DWORD entryNumber, ProbeLog& log, bool logged, Probe* probe) {
     const DWORD following = m_compareLength;  // where the byte after the word lies in a key
     DWORD entry = 0;
     BYTE key[kMaxKeyCompare + 1];
