@@ -385,7 +385,7 @@ bool CIndexWordSearch::FindExactRuns(ExactRuns* runs) {
         if (kept) {
             IndexRun* last = runs->count > 0 ? &runs->runs[runs->count - 1] : nullptr;
             if (last != nullptr && last->end == at) {
-                last->end = end;  // keys that end the text, one after another
+                last->end = end;  // runs that meet are one
             } else if (runs->count < ExactRuns::kMaxRuns) {
                 runs->runs[runs->count++] = IndexRun{at, end};
             } else {

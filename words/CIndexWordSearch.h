@@ -24,8 +24,8 @@ struct IndexRun {
 };
 
 // The entries of a run whose key texts are the word followed by a delimiter or the end of the
-// text, as runs in index order: one for each byte that follows the word, and one for each key
-// that ends the text.
+// text, as runs in index order: at most one for each byte that follows the word and one for the
+// keys that end the text, runs that meet being joined.
 struct ExactRuns {
     static constexpr int kMaxRuns = 32;
 
