@@ -124,11 +124,31 @@ bool KeepBestTermLines(CIndexWordSearch& first, const SearchFiles& files, const 
     return true;
 }
 
+// The best capacity lines of a one-word term searched with SF_EXACT: the run of the word is not
+// needed, only the entries that can match exactly.
+bool FindExactWordHits(const TermWord& term, const SearchFiles& files, SearchHit* hits, int capacity, int* hitCount) {
+    CIndexWordSearch word = WordSearch(files, term);
+    ExactRuns runs;
+    if (!word.FindExactRuns(&runs)) {
+        return true;  // nothing matches
+    }
+    ScratchArray<DWORD, kInlineEntries> entries(runs.Length());
+    if (!entries) {
+        return false;
+    }
+    const DWORD entryCount = word.CollectCandidates(runs, entries.get());
+    return KeepBestWordLines(word, files, entries.get(), entryCount, hits, capacity, hitCount);
+}
+
 // Finds the hits of every word of the term and keeps the best capacity lines that all words
 // match. The word with the shortest run is looked up first, and its hits give the lines their
 // priorities; the other words only keep or drop those lines. False when memory runs out.
 bool FindTermHits(const char* term, const SearchFiles& files, SearchHit* hits, int capacity, int* hitCount) {
     *hitCount = 0;
+    const TermWord firstWord = WordAt(term);
+    if ((files.flags & SF_EXACT) != 0 && NextWord(firstWord).length == 0) {
+        return FindExactWordHits(firstWord, files, hits, capacity, hitCount);
+    }
     const std::size_t wordCount = CountWords(term);
     ScratchArray<TermWord, kInlineWords> words(wordCount);
     ScratchArray<IndexRun, kInlineWords> runs(wordCount);

@@ -55,10 +55,14 @@ CIndexWordSearch::CIndexWordSearch(HANDLE index, HANDLE text, DWORD entryCount, 
       m_flags(flags),
       m_word(reinterpret_cast<const BYTE*>(word)),
       m_wordLength(wordLength),
-      m_compareLength(static_cast<DWORD>(wordLength < kMaxKeyCompare ? wordLength : kMaxKeyCompare)),
-      m_sortWord{} {
+      m_compareLength(static_cast<DWORD>(wordLength < kMaxKeyCompare ? wordLength : kMaxKeyCompare)) {
+    // Only the word's bytes of m_sortWord are ever read: no need to clear the rest.
     std::memcpy(m_sortWord, word, m_compareLength);
     FoldKeyText(reinterpret_cast<char*>(m_sortWord), m_compareLength, kIndexOrderFolding);
+    m_secondByteFollows = false;
+    for (DWORD i = 0; i < m_compareLength; ++i) {
+        FoldNextByte(m_sortWord[i], m_secondByteFollows, 0);  // only follows which bytes are first bytes
+    }
     m_candidatesAreHits = wordLength <= kMaxKeyCompare && FoldingsAgreeOn(m_word, m_sortWord, m_compareLength, flags);
 }
 
@@ -219,6 +223,189 @@ DWORD CIndexWordSearch::CollectExactCandidates(const IndexRun& run, DWORD* entri
             break;
         }
         at = end;
+    }
+    return count;
+}
+
+DWORD ExactRuns::Length() const {
+    DWORD length = 0;
+    for (int i = 0; i < count; ++i) {
+        length += runs[i].Length();
+    }
+    return length;
+}
+
+void CIndexWordSearch::ReadWindow(DWORD lo, DWORD hi, ProbeLog& log) {
+    if (hi <= lo || hi - lo > ProbeLog::kWindowEntries ||
+        (lo >= log.windowFirst && hi <= log.windowFirst + log.windowCount)) {
+        return;
+    }
+    // A failed read leaves the window empty: each probe then reads its own entry.
+    const bool read = ReadIndexEntries(m_index, lo, hi - lo, log.window);
+    log.windowFirst = lo;
+    log.windowCount = read ? hi - lo : 0;
+}
+
+// A search makes dozens of probes: the reads are built into this one function, which keeps the
+// calls' setup out of each probe.
+[[gnu::flatten]] bool CIndexWordSearch::ReadProbe(DWORD entryNumber, ProbeLog& log, bool logged, Probe* probe) {
+    const DWORD following = m_compareLength;  // where the byte after the word lies in a key
+    DWORD entry = 0;
+    BYTE key[kMaxKeyCompare + 1];
+    DWORD read = 0;
+    const DWORD inWindow = entryNumber - log.windowFirst;
+    if (entryNumber >= log.windowFirst && inWindow < log.windowCount) {
+        entry = log.window[inWindow];
+    } else if (!ReadIndexEntry(m_index, entryNumber, &entry)) {
+        return false;
+    }
+    if (!ReadKeyText(m_text, entry, key, following + 1, &read)) {
+        return false;
+    }
+    // Folded only up to the first difference, and the byte after the word only when the key
+    // begins with it.
+    probe->entryNumber = entryNumber;
+    probe->order =
+        CompareWordWithFoldedKey(m_sortWord, following, key, read < following ? read : following, kIndexOrderFolding);
+    bool secondByte = m_secondByteFollows;
+    probe->next = probe->order == 0 && read > following ? FoldNextByte(key[following], secondByte, kIndexOrderFolding)
+                                                        : kTextEnds;
+    if (logged && log.count < ProbeLog::kMaxProbes) {
+        log.probes[log.count++] = *probe;
+    }
+    return true;
+}
+
+bool CIndexWordSearch::FindLoggedProbe(const ProbeLog& log, DWORD entryNumber, Probe* probe) {
+    for (int i = 0; i < log.count; ++i) {
+        if (log.probes[i].entryNumber == entryNumber) {
+            *probe = log.probes[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CIndexWordSearch::SeekFollowing(DWORD lo, DWORD hi, int byte, ProbeLog& log, DWORD* found) {
+    // An entry is below the word and byte when its key is below the word, or begins with it
+    // and goes on with a lower byte or ends.
+    auto below = [byte](const Probe& probe) { return probe.order > 0 || (probe.order == 0 && probe.next < byte); };
+    for (int i = 0; i < log.count; ++i) {
+        const Probe& probe = log.probes[i];
+        if (probe.entryNumber >= lo && probe.entryNumber < hi) {
+            if (below(probe)) {
+                lo = probe.entryNumber + 1;
+            } else {
+                hi = probe.entryNumber;
+            }
+        }
+    }
+    for (DWORD step = 1; step <= hi - lo; step *= 2) {
+        const DWORD probeAt = lo + step - 1;
+        ReadWindow(probeAt, hi, log);
+        Probe probe{};
+        if (!ReadProbe(probeAt, log, true, &probe)) {
+            return false;
+        }
+        if (!below(probe)) {
+            hi = probeAt;
+            break;
+        }
+        lo = probeAt + 1;
+    }
+    while (lo < hi) {
+        const DWORD mid = lo + (hi - lo) / 2;
+        ReadWindow(lo, hi, log);
+        Probe probe{};
+        if (!ReadProbe(mid, log, true, &probe)) {
+            return false;
+        }
+        if (below(probe)) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    *found = lo;
+    return true;
+}
+
+bool CIndexWordSearch::FindExactRuns(ExactRuns* runs) {
+    runs->count = 0;
+    if (m_wordLength == 0 || m_wordLength > kMaxKeyCompare) {
+        return false;
+    }
+    // The first key not below the word, as FindRun finds it; the probes past it bound the runs.
+    ProbeLog log;
+    DWORD lo = 0;
+    DWORD hi = m_entryCount;
+    DWORD past = m_entryCount;
+    Probe current{};
+    bool begins = false;
+    while (lo < hi) {
+        const DWORD mid = lo + (hi - lo) / 2;
+        ReadWindow(lo, hi, log);
+        Probe probe{};
+        // Keys below the word lie before every later probe: only the others are logged.
+        if (!ReadProbe(mid, log, false, &probe)) {
+            return false;
+        }
+        if (probe.order <= 0 && log.count < ProbeLog::kMaxProbes) {
+            log.probes[log.count++] = probe;
+        }
+        if (probe.order > 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+            begins = probe.order == 0;
+            current = probe;
+            past = probe.order < 0 ? mid : past;
+        }
+    }
+    if (!begins) {
+        return false;
+    }
+    // The keys that begin with the word, taken by the byte that follows it: keys followed by a
+    // delimiter are kept, the others skipped unread up to the next delimiter. Bytes above '~'
+    // follow no delimiter, and the keys beyond the run are above the word.
+    for (DWORD at = lo; current.order == 0;) {
+        DWORD end = at + 1;
+        bool kept = current.next == kTextEnds;
+        if (!kept) {
+            const int next = current.next;
+            if (next > kLastExactDelimiter) {
+                break;
+            }
+            kept = IsExactDelimiter(static_cast<BYTE>(next));
+            const int above = kept ? next + 1 : NextDelimiterAbove(static_cast<BYTE>(next));
+            if (!SeekFollowing(at + 1, past, above, log, &end)) {
+                break;
+            }
+        }
+        if (kept) {
+            IndexRun* last = runs->count > 0 ? &runs->runs[runs->count - 1] : nullptr;
+            if (last != nullptr && last->end == at) {
+                last->end = end;  // runs that meet are one
+            } else if (runs->count < ExactRuns::kMaxRuns) {
+                runs->runs[runs->count++] = IndexRun{at, end};
+            } else {
+                break;
+            }
+        }
+        at = end;
+        if (at >= past || !(FindLoggedProbe(log, at, &current) || ReadProbe(at, log, true, &current))) {
+            break;
+        }
+    }
+    return true;
+}
+
+DWORD CIndexWordSearch::CollectCandidates(const ExactRuns& runs, DWORD* entries) {
+    DWORD count = 0;
+    for (int i = 0; i < runs.count; ++i) {
+        if (!AppendEntries(runs.runs[i].first, runs.runs[i].end, entries, &count)) {
+            break;
+        }
     }
     return count;
 }

@@ -23,6 +23,18 @@ struct IndexRun {
     wce::DWORD Length() const { return end - first; }
 };
 
+// The entries of a run whose key texts are the word followed by a delimiter or the end of the
+// text, as runs in index order: at most one for each byte that follows the word and one for the
+// keys that end the text, runs that meet being joined.
+struct ExactRuns {
+    static constexpr int kMaxRuns = 32;
+
+    IndexRun runs[kMaxRuns];
+    int count = 0;
+
+    wce::DWORD Length() const;
+};
+
 class CIndexWordSearch {
 public:
     // word: folded with the same flags, not terminated; at most 99 bytes can match.
@@ -33,12 +45,18 @@ public:
     bool FindRun(IndexRun* run);
     // The first entry of the run.
     bool FindFirstMatch(wce::DWORD* first);
+    // With SF_EXACT: the runs holding every entry that can match exactly. The run's end is not
+    // looked for, and probes made on the way bound the later ones. False when no key begins with
+    // the word or a read fails before the first key is found; a later failed read ends the runs.
+    bool FindExactRuns(ExactRuns* runs);
 
     // The index entries of the run that may be hits, in index order: all of them but those the
     // start flag or the index order rules out (with SF_EXACT, the order puts keys followed by the
     // same byte together, so runs of keys followed by a letter or digit are skipped unread).
     // entries has room for run.Length(); returns the number written. A failed read ends the scan.
     wce::DWORD CollectCandidates(const IndexRun& run, wce::DWORD* entries);
+    // The same for the runs FindExactRuns gave; entries has room for runs.Length().
+    wce::DWORD CollectCandidates(const ExactRuns& runs, wce::DWORD* entries);
 
     // Whether the index entry is a hit (one read of its key text).
     bool IsHit(wce::DWORD entry);
@@ -51,6 +69,36 @@ public:
 
 private:
     enum class Bound { Lower, Upper };  // the first key not below the target, or above it
+
+    // What one read of an entry's key text tells: how the word compares with it (as
+    // CompareWithEntry), and, when the key begins with the word, the folded byte after it
+    // (kTextEnds when the text ends there, and for a key that does not begin with the word).
+    struct Probe {
+        wce::DWORD entryNumber;
+        int order;
+        int next;
+    };
+    static constexpr int kTextEnds = -1;
+    // The probes of one FindExactRuns that can bound later ones, and the index entries of the
+    // last short range probed, read at once.
+    struct ProbeLog {
+        static constexpr int kMaxProbes = 64;
+        static constexpr wce::DWORD kWindowEntries = 32;
+        Probe probes[kMaxProbes];
+        int count = 0;
+        wce::DWORD windowFirst = 0;
+        wce::DWORD windowCount = 0;
+        wce::DWORD window[kWindowEntries];
+    };
+
+    // Reads a probe of an entry, and logs it when logged is set.
+    bool ReadProbe(wce::DWORD entryNumber, ProbeLog& log, bool logged, Probe* probe);
+    // Reads the entries lo to hi - 1 into the window when they are few and not all in it.
+    void ReadWindow(wce::DWORD lo, wce::DWORD hi, ProbeLog& log);
+    static bool FindLoggedProbe(const ProbeLog& log, wce::DWORD entryNumber, Probe* probe);
+    // The first entry of [lo, hi) that is not below the word followed by byte, looking from lo
+    // in doubling steps within the bounds the logged probes give. No logged entry is read again.
+    bool SeekFollowing(wce::DWORD lo, wce::DWORD hi, int byte, ProbeLog& log, wce::DWORD* found);
 
     // Compares the target with the key text of an entry folded as the index is sorted: < 0 when
     // the target sorts first, 0 when the key text begins with it. False when a read fails.
@@ -72,6 +120,7 @@ private:
     std::size_t m_wordLength;
     wce::DWORD m_compareLength;
     bool m_candidatesAreHits;  // see IsCandidateHit
+    bool m_secondByteFollows;  // the byte after the word in a key is the second of a character
     // The word folded as the index is sorted, with room for one byte more (the exact search's
     // targets are the word and a following byte).
     wce::BYTE m_sortWord[kMaxKeyCompare + 1];

@@ -1,6 +1,7 @@
 #include "platform/base/WideString.h"
 
 #include <climits>
+#include <cstring>
 
 namespace wce {
 namespace {
@@ -108,11 +109,13 @@ WCHAR* wcscat(LPWSTR dest, LPCWSTR source) {
 
 WCHAR* wcsncat(LPWSTR dest, LPCWSTR source, std::size_t count) {
     WCHAR* end = dest + wcslen(dest);
-    std::size_t i = 0;
-    for (; i < count && source[i] != 0; ++i) {
-        end[i] = source[i];
+    // Measured first, then copied in one go: a search copies its two file paths every time.
+    std::size_t length = 0;
+    while (length < count && source[length] != 0) {
+        ++length;
     }
-    end[i] = 0;
+    std::memcpy(end, source, length * sizeof(WCHAR));
+    end[length] = 0;
     return dest;
 }
 

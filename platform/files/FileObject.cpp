@@ -12,35 +12,6 @@
 #include "platform/files/OpenFileTable.h"
 
 namespace wce {
-namespace {
-
-// Index probes read 4 bytes and key texts a few dozen: copies that short stay out of the library.
-void CopyBytes(void* to, const BYTE* from, std::size_t count) {
-    auto* out = static_cast<BYTE*>(to);
-    if (count >= 8 && count <= 16) {
-        std::uint64_t head = 0;
-        std::uint64_t tail = 0;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + count - 8, 8);
-        std::memcpy(out, &head, 8);
-        std::memcpy(out + count - 8, &tail, 8);
-    } else if (count >= 4 && count < 8) {
-        std::uint32_t head = 0;
-        std::uint32_t tail = 0;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + count - 4, 4);
-        std::memcpy(out, &head, 4);
-        std::memcpy(out + count - 4, &tail, 4);
-    } else if (count < 4) {
-        for (std::size_t i = 0; i < count; ++i) {
-            out[i] = from[i];
-        }
-    } else {
-        std::memcpy(out, from, count);
-    }
-}
-
-}  // namespace
 
 FileObject::FileObject(int fd, std::shared_ptr<const MappedFile> mapping, DWORD access)
     : HandleObject(kKind),
@@ -48,7 +19,8 @@ FileObject::FileObject(int fd, std::shared_ptr<const MappedFile> mapping, DWORD 
       m_mapping(std::move(mapping)),
       m_mappedData(m_mapping ? m_mapping->Data() : nullptr),
       m_mappedSize(m_mapping ? m_mapping->Size() : 0),
-      m_access(access) {}
+      m_access(access),
+      m_readsMapping(m_mapping != nullptr && (access & GENERIC_READ) != 0) {}
 
 FileObject::~FileObject() {
     if (m_fd >= 0) {
@@ -57,7 +29,7 @@ FileObject::~FileObject() {
     OpenFileTable::Instance().Remove(this);
 }
 
-BOOL FileObject::Read(LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead) {
+BOOL FileObject::ReadOther(LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead) {
     if (bytesRead != nullptr) {
         *bytesRead = 0;
     }
@@ -72,7 +44,7 @@ BOOL FileObject::Read(LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead) {
         std::uint64_t size = m_mappedSize;
         std::uint64_t count = m_position < size ? std::min<std::uint64_t>(bytesToRead, size - m_position) : 0;
         if (count != 0) {
-            CopyBytes(buffer, m_mappedData + m_position, static_cast<std::size_t>(count));
+            CopyMappedBytes(buffer, m_mappedData + m_position, static_cast<std::size_t>(count));
         }
         m_position += count;
         if (bytesRead != nullptr) {
@@ -136,7 +108,7 @@ BOOL FileObject::Write(LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten)
     return TRUE;
 }
 
-DWORD FileObject::Seek(LONG distance, PLONG distanceHigh, DWORD moveMethod) {
+DWORD FileObject::SeekOther(LONG distance, PLONG distanceHigh, DWORD moveMethod) {
     std::int64_t offset =
         distanceHigh == nullptr
             ? static_cast<std::int64_t>(distance)

@@ -201,6 +201,32 @@ TEST_F(CEdictSearchTest, ExactMatchesAfterOtherASCIIBytesAreStillFound) {
     EXPECT_EQ(Find(paths, "water", kEnglish).size(), 4u);
 }
 
+TEST_F(CEdictSearchTest, ExactMatchFindsEveryDelimiterAmongRunsOfOtherBytes) {
+    // "water" followed by every printable byte (and a kana), each from one to five times, with
+    // keys below and above the word: the runs of each byte are of all sizes up to the run's end.
+    std::string text = "\nwatch\n";
+    std::vector<RawKey> keys = {{"watch"}};
+    Lines expected;
+    for (int byte = ' '; byte <= 0xA4; byte = byte == '~' ? 0xA4 : byte + 1) {
+        for (int copy = 0; copy < 1 + byte % 5; ++copy) {
+            const std::string line = "water" + std::string(1, static_cast<char>(byte)) + static_cast<char>('a' + copy);
+            keys.push_back(RawKey{line, text.size()});
+            text += line + "\n";
+            if (IsExactDelimiter(static_cast<BYTE>(byte))) {
+                expected.push_back(line);
+            }
+        }
+    }
+    keys.push_back(RawKey{"wavy", text.size()});
+    text += "wavy\n";
+    const DicPaths paths = WriteRawDictionary(device, "d", text, KeysOf(text, keys));
+    Lines found = Find(paths, "water", kEnglishExact);
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(Find(paths, "water", kEnglish).size(), keys.size() - 2);
+}
+
 TEST_F(CEdictSearchTest, StartOnlyPassesOverUnflaggedEntriesWithoutEndingTheRun) {
     const std::string text = "\nka1\nka2\nka3\nka4\n";
     const DicPaths paths = WriteRawDictionary(
