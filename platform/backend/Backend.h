@@ -24,6 +24,7 @@ struct InputEvent {
         Rotate,     // turn the screen a quarter (Ctrl+R)
         SwitchApp,  // another program comes to the front
         ReturnApp,  // this program comes back to the front
+        PlatformCancel,  // the platform cancels what is in front: WM_COMMAND IDCANCEL to the active dialog
     };
     Kind kind;
     int x = 0;
