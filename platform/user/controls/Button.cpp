@@ -110,8 +110,8 @@ void PenDown(HWND window) {
 void PenUp(HWND window, LPARAM at) {
     if (GetCapture() != window)
         return;
-    ReleaseCapture();
     const bool pressed = (StateOf(window) & BST_PUSHED) != 0;
+    ReleaseCapture();  // WM_CAPTURECHANGED draws it released
     SetBits(window, BST_PUSHED, false);
     if (pressed && Inside(window, at))
         Click(window);
