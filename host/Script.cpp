@@ -163,8 +163,8 @@ bool Script::ParseLine(std::string_view line, int number, std::string& reason) {
                       : verb == "return-app" ? ScriptAction::Kind::ReturnApp
                                              : ScriptAction::Kind::Cancel;
     } else {
-        reason =
-            "unknown action \"" + std::string(verb) + "\" (tap, key, type, wait, shot, rotate, switch-app, return-app, cancel)";
+        reason = "unknown action \"" + std::string(verb) +
+                 "\" (tap, key, type, wait, shot, rotate, switch-app, return-app, cancel)";
         return false;
     }
     m_actions.push_back(action);

@@ -57,8 +57,8 @@ void DialogTest::SetUp() {
     RegisterClass(&info);  // once per process
     // Hidden and topmost: never activated, never the main window.
     Run([this] {
-        m_runner = CreateWindowEx(WS_EX_TOPMOST, kRunnerClass, u"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr,
-                                  nullptr);
+        m_runner =
+            CreateWindowEx(WS_EX_TOPMOST, kRunnerClass, u"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     });
     ASSERT_NE(m_runner, nullptr);
 }

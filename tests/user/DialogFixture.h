@@ -15,8 +15,7 @@
 
 namespace user_test {
 
-using DialogHandler =
-    std::function<std::optional<wce::INT_PTR>(wce::HWND, wce::UINT, wce::WPARAM, wce::LPARAM)>;
+using DialogHandler = std::function<std::optional<wce::INT_PTR>(wce::HWND, wce::UINT, wce::WPARAM, wce::LPARAM)>;
 
 // A modal dialog started from the test: done once DialogBoxParam has returned its result.
 struct DialogRun {
@@ -40,8 +39,8 @@ protected:
                            wce::LPARAM parameter = 0);
     // From the test: Begin(RunDialog(...)). Dialogs still running when the test ends are ended by
     // destroying their owners (their handlers are dropped first).
-    std::shared_ptr<DialogRun> Open(const std::string& name, const wce::DialogResource& dialogTemplate,
-                                    wce::HWND owner, wce::LPARAM parameter = 0);
+    std::shared_ptr<DialogRun> Open(const std::string& name, const wce::DialogResource& dialogTemplate, wce::HWND owner,
+                                    wce::LPARAM parameter = 0);
     void OnDialog(const std::string& name, DialogHandler handler);
     // The dialog of that name while it exists (null otherwise).
     wce::HWND DialogNamed(const std::string& name) const;

@@ -20,7 +20,7 @@ const DialogItemResource kControls[] = {
     {u"LogWindow", u"", 16, WS_TABSTOP | WS_VISIBLE, 0, 2, 84, 20, 10},
     {WC_STATIC, u"Right", 17, SS_RIGHT | WS_VISIBLE, 0, 2, 96, 100, 10},
 };
-const DialogResource kDialog = {u"Keys", WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 110,
+const DialogResource kDialog = {u"Keys",   WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 110,
                                 kControls, std::size(kControls)};
 
 class DialogControlsTest : public DialogTest {
@@ -180,11 +180,16 @@ TEST_F(DialogControlsTest, ControlsAreReachedByIdForTheirTextNumbersAndChecks) {
         UINT value;
     };
     const Case cases[] = {
-        {u"42", FALSE, true, 42},          {u" 5", FALSE, true, 5},
-        {u"-7", TRUE, true, UINT(-7)},     {u"-7", FALSE, false, 0},
-        {u"12x", FALSE, false, 0},         {u"", FALSE, false, 0},
-        {u"4294967295", FALSE, true, 0xFFFFFFFFu}, {u"4294967296", FALSE, false, 0},
-        {u"2147483647", TRUE, true, 0x7FFFFFFFu},  {u"2147483648", TRUE, false, 0},
+        {u"42", FALSE, true, 42},
+        {u" 5", FALSE, true, 5},
+        {u"-7", TRUE, true, UINT(-7)},
+        {u"-7", FALSE, false, 0},
+        {u"12x", FALSE, false, 0},
+        {u"", FALSE, false, 0},
+        {u"4294967295", FALSE, true, 0xFFFFFFFFu},
+        {u"4294967296", FALSE, false, 0},
+        {u"2147483647", TRUE, true, 0x7FFFFFFFu},
+        {u"2147483648", TRUE, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
@@ -213,7 +218,8 @@ TEST_F(DialogControlsTest, AnotherProgramInFrontDeactivatesTheDialogThatMayEndIt
     EXPECT_EQ(GetActiveWindow(), nullptr) << "the other program stays in front";
     EXPECT_TRUE(IsWindowEnabled(m_main));
     Inject(InputEvent{InputEvent::Kind::ReturnApp});
-    EXPECT_EQ(m_log.Lines(), (Lines{"dialog WM_ACTIVATE WA_INACTIVE other=none", "main WM_ACTIVATE WA_ACTIVE other=none"}));
+    EXPECT_EQ(m_log.Lines(),
+              (Lines{"dialog WM_ACTIVATE WA_INACTIVE other=none", "main WM_ACTIVATE WA_ACTIVE other=none"}));
     EXPECT_EQ(GetActiveWindow(), m_main);
 }
 

@@ -17,13 +17,13 @@ const DialogItemResource kLabelAndBoxes[] = {
     {WC_BUTTON, u"Two", 1041, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 0, 4, 32, 80, 12},
     {WC_STATIC, nullptr, 1037, SS_LEFT, 0, 90, 2, 29, 29},  // a hidden placeholder
 };
-const DialogResource kDialog = {u"Title", WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 100,
+const DialogResource kDialog = {u"Title",       WS_POPUP | WS_VISIBLE,    0, nullptr, 0, 0, 0, 120, 100,
                                 kLabelAndBoxes, std::size(kLabelAndBoxes)};
 const DialogResource kEmpty = {nullptr, WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 100, nullptr, 0};
 const DialogItemResource kLoggedChild[] = {
     {u"LogWindow", u"", 7, WS_VISIBLE, 0, 4, 4, 20, 10},
 };
-const DialogResource kWithLoggedChild = {u"Logged", WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 100,
+const DialogResource kWithLoggedChild = {u"Logged",    WS_POPUP | WS_VISIBLE,  0, nullptr, 0, 0, 0, 120, 100,
                                          kLoggedChild, std::size(kLoggedChild)};
 
 // The device's mapping, measured here: a quarter of the letters' average width across, an
@@ -102,8 +102,8 @@ TEST_F(DialogBoxTest, ATemplateMakesItsControlsWithTheirIdsClassesTextsAndRectan
         EXPECT_EQ(TextOf(control), c.text);
         EXPECT_EQ(IsWindowVisible(control) != FALSE, c.visible);
         const RECT rect = ClientRectOf(control);
-        EXPECT_TRUE(EqualRect(&rect, &c.rect)) << rect.left << "," << rect.top << "," << rect.right << ","
-                                                << rect.bottom;
+        EXPECT_TRUE(EqualRect(&rect, &c.rect))
+            << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
         child = GetWindow(child, GW_HWNDNEXT);
     }
     EXPECT_EQ(GetDlgItem(dialog, 999), nullptr);
@@ -241,9 +241,8 @@ TEST_P(DialogInsideHandlerTest, RunsModallyAndGivesTheWindowBackEnabled) {
         return 0;
     });
     static std::string name = "main";
-    auto made = Begin([&] {
-        CreateWindowEx(0, kClass, u"", WS_VISIBLE, 0, 26, 240, 268, nullptr, nullptr, nullptr, name.data());
-    });
+    auto made = Begin(
+        [&] { CreateWindowEx(0, kClass, u"", WS_VISIBLE, 0, 26, 240, 268, nullptr, nullptr, nullptr, name.data()); });
     if (opener == WM_COMMAND) {
         ASSERT_TRUE(Ready(made));
         ASSERT_EQ(owner, nullptr);
@@ -275,7 +274,8 @@ TEST_F(DialogBoxTest, AQuitInANestedLoopEndsEachLoopAndReachesTheOuterOne) {
         if (message == WM_COMMAND && LOWORD(wParam) == 100) {
             inner = RunDialog("inner", kDialog, dialog);
             MSG pending;
-            quitAfterInner = PeekMessage(&pending, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) && pending.message == WM_QUIT;
+            quitAfterInner =
+                PeekMessage(&pending, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) && pending.message == WM_QUIT;
             return TRUE;
         }
         return std::nullopt;
