@@ -31,8 +31,11 @@ std::string Narrow(const std::u16string& text) {
 
 void EditTest::SetUp() {
     UserTest::SetUp();
-    Run([] { ASSERT_TRUE(RegisterEditClass()); });
     Handle("parent", [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == kLater && m_later) {
+            m_later();
+            return 0;
+        }
         if (message == WM_COMMAND && reinterpret_cast<HWND>(lParam) == m_edit && LOWORD(wParam) == kId) {
             WCHAR text[256] = {};
             GetWindowText(m_edit, text, 256);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/controls/Edit.h"
+#include "platform/user/controls/EditControl.h"
 #include "tests/user/UserFixture.h"
 
 namespace user_test {
@@ -35,6 +35,9 @@ protected:
     std::vector<std::string> m_notes;    // "EN_UPDATE", "EN_CHANGE abc" ...
     std::vector<std::string> m_colours;  // "WM_CTLCOLOREDIT" or "WM_CTLCOLORSTATIC", each paint
     wce::HBRUSH m_answerBrush = nullptr;
+    // Run by the parent when it gets kLater: work that must not block the test (a modal loop).
+    static constexpr wce::UINT kLater = wce::WM_APP + 7;
+    std::function<void()> m_later;
 };
 
 }  // namespace user_test

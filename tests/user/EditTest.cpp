@@ -1,6 +1,7 @@
 // The single-line edit control: typing, Back, selection by message and by the stylus, number-only
 // fields, the notifications, horizontal scrolling, the caret's blink, read-only fields and the
 // colours they ask for.
+#include "platform/user/Dialog.h"
 #include "tests/user/EditFixture.h"
 
 namespace user_test {
@@ -274,6 +275,52 @@ TEST_F(SingleLineEditTest, AWritableFieldAsksForEditColoursAndAReadOnlyOneForSta
     EXPECT_EQ(m_colours.back(), "WM_CTLCOLORSTATIC");
     EXPECT_EQ(Pixel(readOnly.right - 3, readOnly.bottom - 3), RGB(200, 0, 0));
     m_answerBrush = nullptr;
+}
+
+// A number field in a dialog, as the stroke-count screens have it: the dialog gives it the focus,
+// letters are refused, the Back key handed over by the shell deletes, and Enter reaches the
+// dialog as IDOK.
+std::vector<std::string> g_dialogNotes;
+HWND g_field = nullptr;
+
+INT_PTR StrokeCountProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        g_field = GetDlgItem(dialog, 1004);
+        return TRUE;
+    }
+    if (message != WM_COMMAND)
+        return FALSE;
+    if (LOWORD(wParam) == IDOK) {
+        EndDialog(dialog, static_cast<INT_PTR>(GetDlgItemInt(dialog, 1004, nullptr, FALSE)));
+        return TRUE;
+    }
+    if (LOWORD(wParam) == 1004 && HIWORD(wParam) == EN_CHANGE) {
+        WCHAR text[16] = {};
+        GetDlgItemText(dialog, 1004, text, 16);
+        g_dialogNotes.push_back(std::string(text, text + std::char_traits<char16_t>::length(text)));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST_F(EditTest, InADialogTheNumberFieldTypesDeletesAndLeavesEnterToTheDialog) {
+    static const DialogItemResource items[] = {
+        {u"EDIT", u"", 1004, ES_NUMBER | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 0, 4, 4, 40, 12}};
+    static const DialogResource strokeCount = {
+        u"Stroke Count", WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 60, items, 1};
+    g_dialogNotes.clear();
+    INT_PTR result = -5;
+    m_later = [&] { result = DialogBoxIndirectParam(nullptr, &strokeCount, m_parent, &StrokeCountProc, 0); };
+    PostMessage(m_parent, kLater, 0, 0);
+    Idle();
+    // The test's own Run cannot reach the UI thread while the dialog's loop runs: post directly.
+    Type("1a2");
+    PostMessage(g_field, WM_KEYDOWN, VK_BACK, 1);
+    Idle();
+    Type("5");
+    Key(VK_RETURN);
+    EXPECT_EQ(result, 15);
+    EXPECT_EQ(g_dialogNotes, (std::vector<std::string>{"1", "12", "1", "15"}));
 }
 
 }  // namespace

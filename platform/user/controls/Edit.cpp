@@ -25,16 +25,13 @@ bool Shifted() {
 
 }  // namespace
 
-bool RegisterEditClass() {
+ATOM RegisterEditClass() {
     WNDCLASS info{};
     info.style = CS_DBLCLKS;
     info.lpfnWndProc = &Edit::Procedure;
     info.cbWndExtra = sizeof(LONG_PTR);
     info.lpszClassName = WC_EDIT;
-    if (RegisterClass(&info) != 0)
-        return true;
-    WNDCLASS existing{};
-    return GetClassInfo(nullptr, WC_EDIT, &existing) != FALSE;
+    return RegisterClass(&info);
 }
 
 Edit::Edit(HWND window, DWORD style)

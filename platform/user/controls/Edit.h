@@ -13,8 +13,8 @@
 
 namespace wce {
 
-// Registers the class once; later calls find it there and succeed.
-bool RegisterEditClass();
+// Registers the class; the layer's table of built-in classes calls it once per process.
+ATOM RegisterEditClass();
 
 class Edit {
 public:
