@@ -96,15 +96,15 @@ TEST_P(EditWrapTest, LinesBreakAfterTheLastSpaceThatFitsAtLineFeedsAndInsideLong
     EXPECT_EQ(LineStarts(), GetParam().starts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditWrapTest,
-    ::testing::Values(WrapCase{"words", u"aaaa bbbb cccc dddd", u"aaaa bbbb", {0, 10}},
-                      WrapCase{"word_after_word", u"aa bb cc dd ee", u"aa bb", {0, 6, 12}},
-                      WrapCase{"line_feeds", u"one\r\ntwo\r\n\r\nthree", u"three", {0, 5, 10, 12}},
-                      WrapCase{"bare_line_feeds", u"one\ntwo", u"three", {0, 4}},
-                      WrapCase{"long_word", u"aaaaaaaaaaaaaaaaaaaaaaaa", u"aaaaaaaaaa", {0, 10, 20}},
-                      WrapCase{"empty", u"", u"abc", {0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EditWrapTest,
+                         ::testing::Values(WrapCase{"words", u"aaaa bbbb cccc dddd", u"aaaa bbbb", {0, 10}},
+                                           WrapCase{"word_after_word", u"aa bb cc dd ee", u"aa bb", {0, 6, 12}},
+                                           WrapCase{"line_feeds", u"one\r\ntwo\r\n\r\nthree", u"three", {0, 5, 10, 12}},
+                                           WrapCase{"bare_line_feeds", u"one\ntwo", u"three", {0, 4}},
+                                           WrapCase{
+                                               "long_word", u"aaaaaaaaaaaaaaaaaaaaaaaa", u"aaaaaaaaaa", {0, 10, 20}},
+                                           WrapCase{"empty", u"", u"abc", {0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::u16string NumberedLines(int count) {
     std::u16string text;

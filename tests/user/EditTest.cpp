@@ -67,8 +67,8 @@ TEST_F(SingleLineEditTest, EveryChangeNotifiesTheParentSetTextIncluded) {
     Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(u" two"));
     Send(EM_SETSEL, 0, 3);  // selecting changes nothing
     Key(VK_RIGHT);
-    EXPECT_EQ(m_notes, (Notes{"EN_UPDATE", "EN_CHANGE one", "EN_UPDATE", "EN_CHANGE one", "EN_UPDATE",
-                              "EN_CHANGE one two"}));
+    EXPECT_EQ(m_notes,
+              (Notes{"EN_UPDATE", "EN_CHANGE one", "EN_UPDATE", "EN_CHANGE one", "EN_UPDATE", "EN_CHANGE one two"}));
 }
 
 struct SelectionCase {
@@ -93,15 +93,14 @@ TEST_P(EditSelectionTest, SetSelChoosesWhatTypingReplaces) {
     EXPECT_EQ(Text(), GetParam().afterTyping);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditSelectionTest,
-    ::testing::Values(SelectionCase{"forward", 1, 3, {1, 3}, u"axdef"},
-                      SelectionCase{"backward", 4, 1, {1, 4}, u"axef"},
-                      SelectionCase{"all", 0, -1, {0, 6}, u"x"},
-                      SelectionCase{"past_the_end", 3, 100, {3, 6}, u"abcx"},
-                      SelectionCase{"minus_one_drops_it", -1, 0, {2, 2}, u"abxcdef"},
-                      SelectionCase{"caret_only", 6, 6, {6, 6}, u"abcdefx"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EditSelectionTest,
+                         ::testing::Values(SelectionCase{"forward", 1, 3, {1, 3}, u"axdef"},
+                                           SelectionCase{"backward", 4, 1, {1, 4}, u"axef"},
+                                           SelectionCase{"all", 0, -1, {0, 6}, u"x"},
+                                           SelectionCase{"past_the_end", 3, 100, {3, 6}, u"abcx"},
+                                           SelectionCase{"minus_one_drops_it", -1, 0, {2, 2}, u"abxcdef"},
+                                           SelectionCase{"caret_only", 6, 6, {6, 6}, u"abcdefx"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MoveCase {
     const char* name;
