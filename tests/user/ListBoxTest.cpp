@@ -21,9 +21,10 @@ class ListBoxTest : public UserTest {
 protected:
     void SetUp() override {
         UserTest::SetUp();
-        bool registered = false;
-        Run([&] { registered = ListBox::Register(); });
-        ASSERT_TRUE(registered);
+        // The layer has the class from the start.
+        WNDCLASS info{};
+        Run([&] { ASSERT_TRUE(GetClassInfo(nullptr, WC_LISTBOX, &info)); });
+        ASSERT_EQ(info.lpfnWndProc, &ListBox::Procedure);
         // The parent writes down what its list tells it and frees item data it is handed.
         Handle("parent", [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
             if (message == WM_COMMAND && reinterpret_cast<HWND>(lParam) == m_list) {

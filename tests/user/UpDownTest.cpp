@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/WideString.h"
+#include "platform/user/Dialog.h"
 #include "platform/user/controls/ListBox.h"
 #include "platform/user/controls/UpDown.h"
 #include "tests/user/UserFixture.h"
@@ -24,9 +25,10 @@ class UpDownTest : public UserTest {
 protected:
     void SetUp() override {
         UserTest::SetUp();
-        bool registered = false;
-        Run([&] { registered = ListBox::Register() && UpDown::Register(); });
-        ASSERT_TRUE(registered);
+        // The layer has the class from the start.
+        WNDCLASS info{};
+        Run([&] { ASSERT_TRUE(GetClassInfo(nullptr, UPDOWN_CLASS, &info)); });
+        ASSERT_EQ(info.lpfnWndProc, &UpDown::Procedure);
         Handle("parent", [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
             return Record(message, wParam, lParam);
         });
@@ -310,6 +312,61 @@ TEST_F(UpDownTest, TheArrowsAreTwoButtonsAndThePressedOneIsDrawnInverted) {
     EXPECT_EQ(Pixel(102, 102), face);  // the other stays
     Inject(InputEvent{InputEvent::Kind::PenUp, 108, 125, 0});
     EXPECT_EQ(Pixel(102, 118), face);
+}
+
+std::vector<std::string> g_dialogEvents;
+
+INT_PTR OptionsLikeProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        for (const char16_t* text : {u"2X2", u"2x4", u"3x3", u"3x6", u"4x4", u"4x6", u"5x5", u"6x6"})
+            SendDlgItemMessage(dialog, 1044, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        for (const char16_t* text : {u"Kana", u"Romaji"})
+            SendDlgItemMessage(dialog, 1047, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        SendDlgItemMessage(dialog, 1044, LB_SETCURSEL, 6, 0);
+        SendDlgItemMessage(dialog, 1047, LB_SETCURSEL, 0, 0);
+        return TRUE;
+    }
+    if (message == WM_COMMAND && HIWORD(wParam) == LBN_SELCHANGE)
+        g_dialogEvents.push_back("LBN_SELCHANGE " + std::to_string(LOWORD(wParam)));
+    return FALSE;
+}
+
+// Two one-line lists with their spinners beside them, as a dialog template lays them out.
+TEST_F(UpDownTest, EachSpinnerOfATemplateTakesTheListBeforeIt) {
+    static const DialogItemResource kItems[] = {
+        {u"LISTBOX", nullptr, 1044, WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY, 0, 10, 20, 50, 12},
+        {u"msctls_updown32", u"Spin1", 1045, WS_VISIBLE | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 0, 60, 20,
+         10, 12},
+        {u"LISTBOX", nullptr, 1047, WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY, 0, 10, 50, 50, 12},
+        {u"msctls_updown32", u"Spin2", 1048, WS_VISIBLE | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 0, 60, 50,
+         10, 12},
+    };
+    static const DialogResource kTemplate = {u"Options", WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 100,
+                                             kItems, 4};
+    g_dialogEvents.clear();
+    HWND dialog = nullptr;
+    Run([&] { dialog = CreateDialogIndirectParam(nullptr, &kTemplate, m_parent, &OptionsLikeProcedure, 0); });
+    ASSERT_NE(dialog, nullptr);
+    HWND sizes = nullptr, spinSizes = nullptr, readings = nullptr, spinReadings = nullptr;
+    Run([&] {
+        sizes = GetDlgItem(dialog, 1044);
+        spinSizes = GetDlgItem(dialog, 1045);
+        readings = GetDlgItem(dialog, 1047);
+        spinReadings = GetDlgItem(dialog, 1048);
+        EXPECT_EQ(reinterpret_cast<HWND>(SendMessage(spinSizes, UDM_GETBUDDY, 0, 0)), sizes);
+        EXPECT_EQ(reinterpret_cast<HWND>(SendMessage(spinReadings, UDM_GETBUDDY, 0, 0)), readings);
+    });
+    m_spin = spinReadings;
+    TapDown();
+    m_spin = spinSizes;
+    TapUp();
+    Run([&] {
+        EXPECT_EQ(SendMessage(readings, LB_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(SendMessage(sizes, LB_GETCURSEL, 0, 0), 5);
+        EXPECT_EQ(SendMessage(sizes, LB_GETTOPINDEX, 0, 0), 5);
+        DestroyWindow(dialog);
+    });
+    EXPECT_EQ(g_dialogEvents, (Lines{"LBN_SELCHANGE 1047", "LBN_SELCHANGE 1044"}));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #define NERIKA_BUILT_IN_CLASSES(BUILT_IN) \
     BUILT_IN(Dialog)                      \
     BUILT_IN(Static)                      \
-    BUILT_IN(Button)
+    BUILT_IN(Button)                      \
+    BUILT_IN(ListBox)                     \
+    BUILT_IN(UpDown)
 
 namespace wce {
 

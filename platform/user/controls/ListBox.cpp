@@ -37,16 +37,13 @@ bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix
 
 }  // namespace
 
-bool ListBox::Register() {
+ATOM RegisterListBoxClass() {
     WNDCLASS info{};
-    if (GetClassInfo(nullptr, WC_LISTBOX, &info))
-        return info.lpfnWndProc == &ListBox::Procedure;
-    info.style = 0;
     info.lpfnWndProc = &ListBox::Procedure;
     info.cbWndExtra = sizeof(LONG_PTR);
     info.hbrBackground = nullptr;  // the parent's WM_CTLCOLORLISTBOX brush, at WM_PAINT
     info.lpszClassName = WC_LISTBOX;
-    return RegisterClass(&info) != 0;
+    return RegisterClass(&info);
 }
 
 LRESULT ListBox::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

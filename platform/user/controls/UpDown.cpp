@@ -60,14 +60,12 @@ bool ParseNumber(const std::u16string& text, int* value) {
 
 }  // namespace
 
-bool UpDown::Register() {
+ATOM RegisterUpDownClass() {
     WNDCLASS info{};
-    if (GetClassInfo(nullptr, UPDOWN_CLASS, &info))
-        return info.lpfnWndProc == &UpDown::Procedure;
     info.lpfnWndProc = &UpDown::Procedure;
     info.cbWndExtra = sizeof(LONG_PTR);
     info.lpszClassName = UPDOWN_CLASS;
-    return RegisterClass(&info) != 0;
+    return RegisterClass(&info);
 }
 
 LRESULT UpDown::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
