@@ -35,8 +35,8 @@ protected:
                 const auto* item = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam);
                 auto* owned = reinterpret_cast<std::u16string*>(item->itemData);
                 m_events.push_back("delete " + std::to_string(item->itemID) + " " +
-                                   (owned != nullptr ? ToUtf8(*owned) : "-") + " type=" +
-                                   std::to_string(item->CtlType) + " id=" + std::to_string(wParam));
+                                   (owned != nullptr ? ToUtf8(*owned) : "-") +
+                                   " type=" + std::to_string(item->CtlType) + " id=" + std::to_string(wParam));
                 delete owned;
                 return TRUE;
             }
@@ -178,8 +178,8 @@ TEST_F(ListBoxTest, EveryItemThatGoesReachesTheOwnerWithItsDataOnDeleteResetAndD
 
     m_events.clear();
     Send(LB_RESETCONTENT);
-    EXPECT_EQ(m_events, (Lines{"delete 0 a.vf type=2 id=1029", "delete 1 c.vf type=2 id=1029",
-                               "delete 2 d.vf type=2 id=1029"}));
+    EXPECT_EQ(m_events,
+              (Lines{"delete 0 a.vf type=2 id=1029", "delete 1 c.vf type=2 id=1029", "delete 2 d.vf type=2 id=1029"}));
     EXPECT_EQ(Send(LB_GETCOUNT), 0);
     EXPECT_EQ(Selection(), LB_ERR);
 
@@ -263,16 +263,15 @@ TEST_P(ListBoxKeyTest, TheKeysMoveTheSelectionAndKeepItShown) {
     EXPECT_EQ(RowColor(100, 10, test.selection - test.top), GetSysColor(COLOR_HIGHLIGHT));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ListBoxKeyTest,
-    ::testing::Values(KeyCase{"down_twelve", std::vector<UINT>(12, VK_DOWN), 12, 3, 12},
-                      KeyCase{"up_at_the_top", {VK_UP}, 0, 0, 0},
-                      KeyCase{"page_down", {VK_NEXT}, 9, 0, 1},
-                      KeyCase{"page_down_twice", {VK_NEXT, VK_NEXT}, 18, 9, 2},
-                      KeyCase{"end", {VK_END}, 49, 40, 1},
-                      KeyCase{"end_then_page_up", {VK_END, VK_PRIOR}, 40, 40, 2},
-                      KeyCase{"end_then_home", {VK_END, VK_HOME}, 0, 0, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ListBoxKeyTest,
+                         ::testing::Values(KeyCase{"down_twelve", std::vector<UINT>(12, VK_DOWN), 12, 3, 12},
+                                           KeyCase{"up_at_the_top", {VK_UP}, 0, 0, 0},
+                                           KeyCase{"page_down", {VK_NEXT}, 9, 0, 1},
+                                           KeyCase{"page_down_twice", {VK_NEXT, VK_NEXT}, 18, 9, 2},
+                                           KeyCase{"end", {VK_END}, 49, 40, 1},
+                                           KeyCase{"end_then_page_up", {VK_END, VK_PRIOR}, 40, 40, 2},
+                                           KeyCase{"end_then_home", {VK_END, VK_HOME}, 0, 0, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListBoxTest, SettingTheSelectionOrTheTopScrollsWithinTheList) {
     MakeList(WS_VSCROLL, 10, 10, 140, 130);
@@ -384,8 +383,8 @@ TEST_F(ListBoxTest, TheOneLineListShowsOnlyItsSelectedItem) {
     EXPECT_EQ(Top(), 7);
     Key(VK_UP);
     EXPECT_EQ(Top(), 6);
-    EXPECT_EQ(m_events, (Lines{"LBN_SELCHANGE id=1029 sel=6", "LBN_SELCHANGE id=1029 sel=7",
-                               "LBN_SELCHANGE id=1029 sel=6"}));
+    EXPECT_EQ(m_events,
+              (Lines{"LBN_SELCHANGE id=1029 sel=6", "LBN_SELCHANGE id=1029 sel=7", "LBN_SELCHANGE id=1029 sel=6"}));
     EXPECT_EQ(Pixel(75, 26), GetSysColor(COLOR_HIGHLIGHT));
 }
 

@@ -75,8 +75,8 @@ protected:
         m_buddy = Make("buddy", WS_CHILD | WS_VISIBLE, 20, 60, 60, 20, m_parent);
         Run([&] {
             m_spin = CreateWindowEx(0, UPDOWN_CLASS, u"", WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | spinStyle, 80, 60,
-                                    kArrowWidth, 20, m_parent,
-                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kSpinId)), nullptr, nullptr);
+                                    kArrowWidth, 20, m_parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kSpinId)),
+                                    nullptr, nullptr);
             SendMessage(m_spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(m_buddy), 0);
             SendMessage(m_spin, UDM_SETRANGE32, static_cast<WPARAM>(lower), upper);
             SendMessage(m_spin, UDM_SETPOS32, 0, position);
@@ -84,9 +84,7 @@ protected:
     }
     RECT SpinRect() {
         RECT rect{};
-        Run([&] {
-            GetWindowRect(m_spin, &rect);
-        });
+        Run([&] { GetWindowRect(m_spin, &rect); });
         return rect;
     }
     void TapUp() {
@@ -244,18 +242,18 @@ TEST_P(UpDownRangeTest, AStepStaysInTheRangeOrWrapsAndTheBuddyShowsTheNumber) {
     EXPECT_EQ(BuddyText(), test.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, UpDownRangeTest,
-    ::testing::Values(RangeCase{"up", 0, 0, 10, 4, true, 5, "5"}, RangeCase{"down", 0, 0, 10, 4, false, 3, "3"},
-                      RangeCase{"stops_at_the_top", 0, 0, 10, 10, true, 10, "10"},
-                      RangeCase{"stops_at_the_bottom", 0, 0, 10, 0, false, 0, "0"},
-                      RangeCase{"wraps_past_the_top", UDS_WRAP, 0, 10, 10, true, 0, "0"},
-                      RangeCase{"wraps_past_the_bottom", UDS_WRAP, 0, 10, 0, false, 10, "10"},
-                      RangeCase{"reversed_range_up_goes_down", 0, 100, 0, 50, true, 49, "49"},
-                      RangeCase{"thousands", 0, 0, 5000, 999, true, 1000, "1,000"},
-                      RangeCase{"no_thousands", UDS_NOTHOUSANDS, 0, 5000, 999, true, 1000, "1000"},
-                      RangeCase{"negative", 0, -5, 5, -2, false, -3, "-3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ranges, UpDownRangeTest,
+                         ::testing::Values(RangeCase{"up", 0, 0, 10, 4, true, 5, "5"},
+                                           RangeCase{"down", 0, 0, 10, 4, false, 3, "3"},
+                                           RangeCase{"stops_at_the_top", 0, 0, 10, 10, true, 10, "10"},
+                                           RangeCase{"stops_at_the_bottom", 0, 0, 10, 0, false, 0, "0"},
+                                           RangeCase{"wraps_past_the_top", UDS_WRAP, 0, 10, 10, true, 0, "0"},
+                                           RangeCase{"wraps_past_the_bottom", UDS_WRAP, 0, 10, 0, false, 10, "10"},
+                                           RangeCase{"reversed_range_up_goes_down", 0, 100, 0, 50, true, 49, "49"},
+                                           RangeCase{"thousands", 0, 0, 5000, 999, true, 1000, "1,000"},
+                                           RangeCase{"no_thousands", UDS_NOTHOUSANDS, 0, 5000, 999, true, 1000, "1000"},
+                                           RangeCase{"negative", 0, -5, 5, -2, false, -3, "-3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpDownTest, TheRangeAndPositionMessagesUseTheDevicesPacking) {
     MakeNumberSpinner(0, 0, 100, 0);
@@ -266,7 +264,7 @@ TEST_F(UpDownTest, TheRangeAndPositionMessagesUseTheDevicesPacking) {
         SendMessage(m_spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
         EXPECT_EQ(lower, 5);
         EXPECT_EQ(upper, 20);
-        EXPECT_EQ(SendMessage(m_spin, UDM_SETPOS, 0, MAKELPARAM(30, 0)), 0);  // the old position
+        EXPECT_EQ(SendMessage(m_spin, UDM_SETPOS, 0, MAKELPARAM(30, 0)), 0);                      // the old position
         EXPECT_EQ(SendMessage(m_spin, UDM_GETPOS, 0, 0), static_cast<LRESULT>(MAKELONG(20, 0)));  // held in range
         SetWindowText(m_buddy, u"twelve");
         BOOL error = FALSE;
@@ -287,11 +285,11 @@ TEST_F(UpDownTest, WithUdsHorzTheRightArrowStepsUpAndTheParentGetsWmHscroll) {
     Tap(80 + 5, 66);
     Tap(80 + 5, 66);
     EXPECT_EQ(Position(), 4);
-    EXPECT_EQ(m_events, (Lines{"UDN_DELTAPOS id=1045 pos=5 delta=1", "WM_HSCROLL SB_THUMBPOSITION 6",
-                               "WM_HSCROLL SB_ENDSCROLL", "UDN_DELTAPOS id=1045 pos=6 delta=-1",
-                               "WM_HSCROLL SB_THUMBPOSITION 5", "WM_HSCROLL SB_ENDSCROLL",
-                               "UDN_DELTAPOS id=1045 pos=5 delta=-1", "WM_HSCROLL SB_THUMBPOSITION 4",
-                               "WM_HSCROLL SB_ENDSCROLL"}));
+    EXPECT_EQ(
+        m_events,
+        (Lines{"UDN_DELTAPOS id=1045 pos=5 delta=1", "WM_HSCROLL SB_THUMBPOSITION 6", "WM_HSCROLL SB_ENDSCROLL",
+               "UDN_DELTAPOS id=1045 pos=6 delta=-1", "WM_HSCROLL SB_THUMBPOSITION 5", "WM_HSCROLL SB_ENDSCROLL",
+               "UDN_DELTAPOS id=1045 pos=5 delta=-1", "WM_HSCROLL SB_THUMBPOSITION 4", "WM_HSCROLL SB_ENDSCROLL"}));
 }
 
 TEST_F(UpDownTest, TheArrowsAreTwoButtonsAndThePressedOneIsDrawnInverted) {
@@ -335,14 +333,14 @@ INT_PTR OptionsLikeProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 TEST_F(UpDownTest, EachSpinnerOfATemplateTakesTheListBeforeIt) {
     static const DialogItemResource kItems[] = {
         {u"LISTBOX", nullptr, 1044, WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY, 0, 10, 20, 50, 12},
-        {u"msctls_updown32", u"Spin1", 1045, WS_VISIBLE | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 0, 60, 20,
-         10, 12},
+        {u"msctls_updown32", u"Spin1", 1045, WS_VISIBLE | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 0, 60, 20, 10,
+         12},
         {u"LISTBOX", nullptr, 1047, WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY, 0, 10, 50, 50, 12},
-        {u"msctls_updown32", u"Spin2", 1048, WS_VISIBLE | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 0, 60, 50,
-         10, 12},
+        {u"msctls_updown32", u"Spin2", 1048, WS_VISIBLE | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 0, 60, 50, 10,
+         12},
     };
-    static const DialogResource kTemplate = {u"Options", WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 100,
-                                             kItems, 4};
+    static const DialogResource kTemplate = {u"Options", WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 100, kItems,
+                                             4};
     g_dialogEvents.clear();
     HWND dialog = nullptr;
     Run([&] { dialog = CreateDialogIndirectParam(nullptr, &kTemplate, m_parent, &OptionsLikeProcedure, 0); });
