@@ -70,10 +70,10 @@ std::optional<LRESULT> ListViewTest::Parent(UINT message, LPARAM lParam) {
     return std::nullopt;
 }
 
-HWND ListViewTest::MakeList(DWORD style, int items, int columnWidth) {
+HWND ListViewTest::MakeList(DWORD style, int items, int columnWidth, int height) {
     m_parent = Make("parent", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight);
     Run([&] {
-        m_list = CreateWindowEx(0, WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | style, 0, 0, kWidth, kHeight, m_parent,
+        m_list = CreateWindowEx(0, WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | style, 0, 0, kWidth, height, m_parent,
                                 reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(kListId)), nullptr, nullptr);
         LVCOLUMN column{};
         column.mask = LVCF_WIDTH | LVCF_FMT;

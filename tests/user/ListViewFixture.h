@@ -22,7 +22,7 @@ protected:
     // A list of the style (WS_CHILD | WS_VISIBLE are added) with one column of columnWidth
     // (when 0: the list's width less a vertical scroll bar, as the screens make it) and items
     // "Item 0".. with data 100 + i.
-    wce::HWND MakeList(wce::DWORD style, int items, int columnWidth = 0);
+    wce::HWND MakeList(wce::DWORD style, int items, int columnWidth = 0, int height = kHeight);
     wce::LRESULT Send(wce::UINT message, wce::WPARAM wParam = 0, wce::LPARAM lParam = 0);
     void Insert(int index, const std::u16string& text, wce::LPARAM data);
     int Selected();  // the first selected item, -1 for none
