@@ -1,7 +1,5 @@
 #include "tests/user/ListViewFixture.h"
 
-#include "platform/user/controls/ListView.h"
-
 namespace user_test {
 
 using namespace wce;
@@ -45,7 +43,6 @@ std::string Note(const NMHDR& header) {
 
 void ListViewTest::SetUp() {
     UserTest::SetUp();
-    RegisterListViewClass();
     Handle("parent", [this](HWND, UINT message, WPARAM, LPARAM lParam) { return Parent(message, lParam); });
 }
 

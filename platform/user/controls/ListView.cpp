@@ -23,12 +23,12 @@ std::u16string TextOf(LPCWSTR text) {
 
 }  // namespace
 
-void RegisterListViewClass() {
+ATOM RegisterListViewClass() {
     WNDCLASS windowClass{};
     windowClass.lpfnWndProc = &ListView::Procedure;
     windowClass.cbWndExtra = sizeof(ListView*);
     windowClass.lpszClassName = WC_LISTVIEW;
-    RegisterClass(&windowClass);  // fails harmlessly when the class is there already
+    return RegisterClass(&windowClass);
 }
 
 ListView::ListView(HWND window) : m_window(window) {}
