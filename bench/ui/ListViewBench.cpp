@@ -39,7 +39,8 @@ const std::vector<Row>& Rows() {
         for (int i = 0; i < kRows; ++i) {
             const std::string n = std::to_string(i);
             const std::string glosses = "/to see " + n + "/to look at/to watch/to observe/";
-            made->push_back(Row{u"Word" + std::u16string(n.begin(), n.end()), u"[mi" + std::u16string(n.begin(), n.end()) + u"]",
+            made->push_back(Row{u"Word" + std::u16string(n.begin(), n.end()),
+                                u"[mi" + std::u16string(n.begin(), n.end()) + u"]",
                                 std::u16string(glosses.begin(), glosses.end())});
         }
         return made;
@@ -161,8 +162,8 @@ void BM_ListViewPagesEndToEnd(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_us"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The other way: the plain window moves its top row by the same page and repaints.
@@ -181,8 +182,8 @@ void BM_PlainWindowPagesEndToEnd(benchmark::State& state) {
         }
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_us"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_ListViewPagesEndToEnd)->Unit(benchmark::kMillisecond);

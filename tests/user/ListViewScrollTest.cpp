@@ -28,9 +28,8 @@ protected:
         };
         m_draw = [this](const DRAWITEMSTRUCT& draw) {
             m_drawn.push_back(draw);
-            UniqueBrush brush(CreateSolidBrush((draw.itemState & ODS_SELECTED) != 0
-                                                   ? kSelected
-                                                   : RowColour(static_cast<int>(draw.itemID))));
+            UniqueBrush brush(CreateSolidBrush(
+                (draw.itemState & ODS_SELECTED) != 0 ? kSelected : RowColour(static_cast<int>(draw.itemID))));
             FillRect(draw.hDC, &draw.rcItem, brush.get());
             UniqueBrush marker(CreateSolidBrush(kMarker));
             const RECT mark{draw.rcItem.left + 400, draw.rcItem.top, draw.rcItem.left + 410, draw.rcItem.bottom};
@@ -132,8 +131,8 @@ TEST_F(OwnerDrawnListTest, EnsureVisibleScrollsNoMoreThanNeeded) {
         BOOL partialOk;
         int top;
     };
-    const Step steps[] = {{5, FALSE, 0}, {13, TRUE, 0}, {13, FALSE, 1}, {100, FALSE, 88}, {50, FALSE, 50},
-                          {299, FALSE, 287}, {0, FALSE, 0}};
+    const Step steps[] = {{5, FALSE, 0},   {13, TRUE, 0},     {13, FALSE, 1}, {100, FALSE, 88},
+                          {50, FALSE, 50}, {299, FALSE, 287}, {0, FALSE, 0}};
     for (const Step& step : steps) {
         EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, static_cast<WPARAM>(step.index), step.partialOk));
         EXPECT_EQ(Top(), step.top) << "item " << step.index;

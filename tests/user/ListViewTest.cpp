@@ -47,7 +47,7 @@ TEST_F(ListViewTest, ASortedListPutsEachNewItemInPlaceByTextIgnoringCase) {
               (std::vector<std::u16string>{u"Apple", u"apricot", u"fig", u"pear"}));
 }
 
-int CALLBACK_ByData(LPARAM first, LPARAM second, LPARAM direction) {
+int ByData(LPARAM first, LPARAM second, LPARAM direction) {
     return static_cast<int>((first - second) * direction);
 }
 
@@ -57,11 +57,11 @@ TEST_F(ListViewTest, SortingByItemDataKeepsTheSelectionWithItsItem) {
     for (int i = 0; i < 4; ++i)
         Insert(i, u"x" + std::u16string(1, static_cast<char16_t>('a' + i)), data[i]);
     Run([&] { ListView_SetItemState(m_list, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED); });
-    Run([&] { EXPECT_TRUE(ListView_SortItems(m_list, &CALLBACK_ByData, 1)); });
+    Run([&] { EXPECT_TRUE(ListView_SortItems(m_list, &ByData, 1)); });
     EXPECT_EQ((std::vector<std::u16string>{Text(0), Text(1), Text(2), Text(3)}),
               (std::vector<std::u16string>{u"xb", u"xd", u"xa", u"xc"}));
     EXPECT_EQ(Selected(), 3);  // "xc", data 40
-    Run([&] { ListView_SortItems(m_list, &CALLBACK_ByData, -1); });
+    Run([&] { ListView_SortItems(m_list, &ByData, -1); });
     EXPECT_EQ(Text(0), u"xc");
     EXPECT_EQ(Selected(), 0);
 }
@@ -108,18 +108,19 @@ std::vector<UINT> Downs(int count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ListViewKeyTest,
-    ::testing::Values(KeyCase{"down_from_nothing", {VK_DOWN}, [](int) { return 0; }},
-                      KeyCase{"down_twice", Downs(3), [](int) { return 2; }},
-                      KeyCase{"up_stops_at_the_first", {VK_DOWN, VK_DOWN, VK_UP, VK_UP, VK_UP}, [](int) { return 0; }},
-                      KeyCase{"page_down_to_the_last_shown", {VK_DOWN, VK_NEXT}, [](int page) { return page - 1; }},
-                      KeyCase{"page_down_again_scrolls", {VK_DOWN, VK_NEXT, VK_NEXT},
-                              [](int page) { return 2 * page - 2; }},
-                      KeyCase{"page_down_stops_at_the_end", {VK_DOWN, VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT},
-                              [](int) { return 59; }},
-                      KeyCase{"page_up_to_the_first_shown", {VK_END, VK_PRIOR}, [](int page) { return 60 - page; }},
-                      KeyCase{"page_up_again", {VK_END, VK_PRIOR, VK_PRIOR}, [](int page) { return 61 - 2 * page; }},
-                      KeyCase{"home", {VK_END, VK_HOME}, [](int) { return 0; }},
-                      KeyCase{"down_past_the_page", Downs(20), [](int) { return 19; }}),
+    ::testing::Values(
+        KeyCase{"down_from_nothing", {VK_DOWN}, [](int) { return 0; }},
+        KeyCase{"down_twice", Downs(3), [](int) { return 2; }},
+        KeyCase{"up_stops_at_the_first", {VK_DOWN, VK_DOWN, VK_UP, VK_UP, VK_UP}, [](int) { return 0; }},
+        KeyCase{"page_down_to_the_last_shown", {VK_DOWN, VK_NEXT}, [](int page) { return page - 1; }},
+        KeyCase{"page_down_again_scrolls", {VK_DOWN, VK_NEXT, VK_NEXT}, [](int page) { return 2 * page - 2; }},
+        KeyCase{"page_down_stops_at_the_end",
+                {VK_DOWN, VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT},
+                [](int) { return 59; }},
+        KeyCase{"page_up_to_the_first_shown", {VK_END, VK_PRIOR}, [](int page) { return 60 - page; }},
+        KeyCase{"page_up_again", {VK_END, VK_PRIOR, VK_PRIOR}, [](int page) { return 61 - 2 * page; }},
+        KeyCase{"home", {VK_END, VK_HOME}, [](int) { return 0; }},
+        KeyCase{"down_past_the_page", Downs(20), [](int) { return 19; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListViewTest, KeyMovesAreReportedAsKeyThenChanges) {

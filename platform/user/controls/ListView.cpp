@@ -200,9 +200,7 @@ LRESULT ListView::ListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case LVM_SETBKCOLOR:
         case LVM_SETTEXTCOLOR:
         case LVM_SETTEXTBKCOLOR: {
-            COLORREF& color = message == LVM_SETBKCOLOR     ? m_back
-                              : message == LVM_SETTEXTCOLOR ? m_text
-                                                            : m_textBack;
+            COLORREF& color = message == LVM_SETBKCOLOR ? m_back : message == LVM_SETTEXTCOLOR ? m_text : m_textBack;
             color = static_cast<COLORREF>(lParam);
             InvalidateAll();
             return TRUE;

@@ -347,7 +347,8 @@ inline int ListView_GetCountPerPage(HWND list) {
 inline BOOL ListView_GetItemRect(HWND list, int index, RECT* rect, LONG part) {
     if (rect != nullptr)
         rect->left = part;
-    return static_cast<BOOL>(SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
+    return static_cast<BOOL>(
+        SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
 }
 inline int ListView_HitTest(HWND list, LVHITTESTINFO* info) {
     return static_cast<int>(SendMessage(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
