@@ -13,6 +13,11 @@ std::string Hex(UINT value) {
 }
 
 std::string Note(const NMHDR& header) {
+    // Focus notifications are a bare header, a key its own structure; the others carry the item.
+    if (header.code == NM_SETFOCUS || header.code == NM_KILLFOCUS)
+        return header.code == NM_SETFOCUS ? "setfocus" : "killfocus";
+    if (header.code == LVN_KEYDOWN)
+        return "key " + Hex(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
     const auto& item = reinterpret_cast<const NMLISTVIEW&>(header);
     const std::string index = std::to_string(item.iItem);
     switch (header.code) {
@@ -28,12 +33,6 @@ std::string Note(const NMHDR& header) {
             return "activate " + index;
         case NM_CLICK:
             return "click " + index;
-        case LVN_KEYDOWN:
-            return "key " + Hex(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
-        case NM_SETFOCUS:
-            return "setfocus";
-        case NM_KILLFOCUS:
-            return "killfocus";
         default:
             return "";
     }
