@@ -77,15 +77,16 @@ TEST_F(DialogControlsTest, EnterIsTheOkCommandUnlessTheFocusedControlWantsAllKey
         {16, 0, {"dialog WM_COMMAND 1 code=0"}},
         {16, DLGC_WANTALLKEYS, {"custom WM_KEYDOWN 0xD 0x1"}},
     };
-    LRESULT code = 0;
-    Handle("custom", [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    // The control outlives the test body (the fixture destroys it), so its handler owns the answer.
+    auto code = std::make_shared<LRESULT>(0);
+    Handle("custom", [code](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_GETDLGCODE)
-            return code;
+            return *code;
         return std::nullopt;
     });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focus);
-        code = c.code;
+        *code = c.code;
         During([&] { SetFocus(Item(c.focus)); });
         m_log.Clear();
         Key(VK_RETURN);

@@ -225,19 +225,23 @@ TEST_F(DialogBoxTest, NestedDialogsDisableEachOtherAndReturnTheirOwnValues) {
 class DialogInsideHandlerTest : public DialogTest, public ::testing::WithParamInterface<UINT> {};
 
 TEST_P(DialogInsideHandlerTest, RunsModallyAndGivesTheWindowBackEnabled) {
+    // The window outlives the test body (the fixture destroys it), so its handler owns its state.
+    struct Seen {
+        INT_PTR result = 0;
+        int opened = 0;
+        HWND owner = nullptr;
+    };
+    auto seen = std::make_shared<Seen>();
     const UINT opener = GetParam();
-    INT_PTR result = 0;
-    int opened = 0;
-    HWND owner = nullptr;
-    Handle("main", [&](HWND window, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        const bool opens = message == opener && opened == 0 &&
+    Handle("main", [this, seen, opener](HWND window, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        const bool opens = message == opener && seen->opened == 0 &&
                            (message != WM_ACTIVATE || LOWORD(wParam) != WA_INACTIVE) &&
                            (message != WM_COMMAND || LOWORD(wParam) == 40173);
         if (!opens)
             return std::nullopt;
-        ++opened;
-        owner = window;
-        result = RunDialog("dialog", kDialog, window);
+        ++seen->opened;
+        seen->owner = window;
+        seen->result = RunDialog("dialog", kDialog, window);
         return 0;
     });
     static std::string name = "main";
@@ -245,20 +249,20 @@ TEST_P(DialogInsideHandlerTest, RunsModallyAndGivesTheWindowBackEnabled) {
         [&] { CreateWindowEx(0, kClass, u"", WS_VISIBLE, 0, 26, 240, 268, nullptr, nullptr, nullptr, name.data()); });
     if (opener == WM_COMMAND) {
         ASSERT_TRUE(Ready(made));
-        ASSERT_EQ(owner, nullptr);
+        ASSERT_EQ(seen->owner, nullptr);
         During([&] { PostMessage(MainWindow(), WM_COMMAND, 40173, 0); });
     }
     HWND dialog = DialogNamed("dialog");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_NE(owner, nullptr);
+    ASSERT_NE(seen->owner, nullptr);
     EXPECT_EQ(GetActiveWindow(), dialog);
-    EXPECT_FALSE(IsWindowEnabled(owner));
+    EXPECT_FALSE(IsWindowEnabled(seen->owner));
     During([&] { EndDialog(dialog, 40046); });
     EXPECT_TRUE(Ready(made));
-    EXPECT_EQ(result, 40046);
-    EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(IsWindowEnabled(owner));
-    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_EQ(seen->result, 40046);
+    EXPECT_EQ(seen->opened, 1);
+    EXPECT_TRUE(IsWindowEnabled(seen->owner));
+    EXPECT_EQ(GetActiveWindow(), seen->owner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, DialogInsideHandlerTest, ::testing::Values(WM_CREATE, WM_ACTIVATE, WM_COMMAND),
