@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/WideString.h"
+#include "platform/user/Dialog.h"
 #include "platform/user/controls/ListBox.h"
 #include "tests/user/UserFixture.h"
 
@@ -386,6 +387,35 @@ TEST_F(ListBoxTest, TheOneLineListShowsOnlyItsSelectedItem) {
     EXPECT_EQ(m_events,
               (Lines{"LBN_SELCHANGE id=1029 sel=6", "LBN_SELCHANGE id=1029 sel=7", "LBN_SELCHANGE id=1029 sel=6"}));
     EXPECT_EQ(Pixel(75, 26), GetSysColor(COLOR_HIGHLIGHT));
+}
+
+std::vector<std::string> g_commands;
+
+INT_PTR RecordCommands(HWND, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND)
+        g_commands.push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
+    return FALSE;
+}
+
+// Enter on a list in a dialog is the dialog's OK: the list leaves it to the dialog, as on the
+// device (a double tap is the list's LBN_DBLCLK).
+TEST_F(ListBoxTest, EnterOnAListOfADialogIsTheDialogsOk) {
+    static const DialogItemResource kItems[] = {
+        {u"LISTBOX", nullptr, kListId, WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY | LBS_SORT, 0, 0, 0, 100, 80}};
+    static const DialogResource kTemplate = {u"Files", WS_POPUP | WS_VISIBLE, 0, nullptr, 0, 0, 0, 120, 100, kItems, 1};
+    g_commands.clear();
+    Run([&] {
+        HWND dialog = CreateDialogIndirectParam(nullptr, &kTemplate, m_parent, &RecordCommands, 0);
+        ASSERT_NE(dialog, nullptr);
+        m_list = GetDlgItem(dialog, kListId);
+        SetFocus(m_list);
+        EXPECT_EQ(SendMessage(m_list, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, 0);
+        MSG enter{m_list, WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
+        EXPECT_TRUE(IsDialogMessage(dialog, &enter));
+        DestroyWindow(dialog);
+    });
+    // LBN_SETFOCUS, then IDOK, then LBN_KILLFOCUS as the dialog goes.
+    EXPECT_EQ(g_commands, (Lines{"1029:4", "1:0", "1029:5"}));
 }
 
 }  // namespace
