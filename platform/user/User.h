@@ -221,3 +221,5 @@ BOOL SystemParametersInfo(UINT action, UINT parameter, LPVOID value, UINT winIni
 BOOL MessageBeep(UINT type);
 
 }  // namespace wce
+
+#include "platform/user/Dialog.h"  // IWYU pragma: export
