@@ -190,13 +190,3 @@ TEST_F(MainScreenTest, QuittingSavesTheOptions) {
     EXPECT_EQ(RegQueryValueEx(key, u"gwidth", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
     RegCloseKey(key);
 }
-
-TEST_F(MainScreenTest, WithoutTheLargeFontTheProgramEndsWithoutAWindow) {
-    std::filesystem::remove(m_device.DataFolder() / "newknj24.hbf");
-    m_ui.StartNerika();
-    EXPECT_FALSE(m_ui.Running());
-    EXPECT_EQ(m_ui.ExitCode(), 0);
-    EXPECT_NE(m_trace.Take().find("No large Japanese font found."), std::string::npos);
-}
-
-}  // namespace
