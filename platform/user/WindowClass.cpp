@@ -5,6 +5,7 @@
 
 #include "platform/base/CaseFold.h"
 #include "platform/base/WideString.h"
+#include "platform/user/internal/BuiltInClasses.h"
 
 namespace wce {
 namespace {
@@ -47,6 +48,7 @@ HBRUSH WindowClass::Background() const {
 }
 
 std::shared_ptr<const WindowClass> FindWindowClass(LPCWSTR name) {
+    EnsureBuiltInClasses();
     if (name == nullptr || IS_INTRESOURCE(name))
         return nullptr;
     ClassTable& table = Classes();
@@ -58,6 +60,7 @@ std::shared_ptr<const WindowClass> FindWindowClass(LPCWSTR name) {
 }
 
 ATOM RegisterClass(const WNDCLASS* info) {
+    EnsureBuiltInClasses();
     if (info == nullptr || info->lpfnWndProc == nullptr || info->lpszClassName == nullptr ||
         IS_INTRESOURCE(info->lpszClassName) || info->lpszClassName[0] == 0 || info->cbWndExtra < 0) {
         SetLastError(static_cast<DWORD>(ERROR_INVALID_PARAMETER));
@@ -75,6 +78,7 @@ ATOM RegisterClass(const WNDCLASS* info) {
 }
 
 BOOL UnregisterClass(LPCWSTR className, HINSTANCE) {
+    EnsureBuiltInClasses();
     if (className == nullptr || IS_INTRESOURCE(className))
         return FALSE;
     ClassTable& table = Classes();
