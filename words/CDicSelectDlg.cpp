@@ -17,7 +17,7 @@ UINT CheckStateImage(bool checked) {
 }
 
 // Items are ordered by the numbers of their records; the item data is the record's position.
-int CALLBACK CompareRecordNumbers(LPARAM first, LPARAM second, LPARAM) {
+int CompareRecordNumbers(LPARAM first, LPARAM second, LPARAM) {
     return g_dicList.At(static_cast<int>(first)).number - g_dicList.At(static_cast<int>(second)).number;
 }
 
@@ -97,7 +97,7 @@ void CDicSelectDlg::FillList() {
         SendMessage(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(static_cast<WORD>(column.cx + scrollBar), 0));
     }
     if (g_dicList.Count() > 0) {
-        SendMessage(list, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&CompareRecordNumbers));
+        ListView_SortItems(list, CompareRecordNumbers, 0);
         LVITEM first{};
         first.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
         first.state = LVIS_FOCUSED | LVIS_SELECTED;

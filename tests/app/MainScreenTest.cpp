@@ -190,3 +190,5 @@ TEST_F(MainScreenTest, QuittingSavesTheOptions) {
     EXPECT_EQ(RegQueryValueEx(key, u"gwidth", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
     RegCloseKey(key);
 }
+
+}  // namespace

@@ -15,11 +15,19 @@
 #include "platform/registry/Registry.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ProgramDevice.h"
+#include "tests/support/ControlClasses.h"
+#include "tests/support/ProgramEnd.h"
 #include "tests/support/UiDriver.h"
 
 using namespace wce;
 
 namespace {
+
+// The platform cancels the screen in front (WM_COMMAND IDCANCEL).
+bool PlatformCancel(UiDriver& ui) {
+    HWND dialog = ui.ActiveDialog();
+    return dialog != nullptr && PostMessage(dialog, WM_COMMAND, IDCANCEL, 0) && (ui.WaitUntilIdle() || !ui.Running());
+}
 
 constexpr const char16_t* kRomajiQuestion =
     u"Display word and kanji readings using romaji rather than kana? You can change this setting later by "
@@ -28,6 +36,7 @@ constexpr const char16_t* kRomajiQuestion =
 class StartUpTest : public testing::Test {
 protected:
     void SetUp() override {
+        RegisterControlClasses();
         std::string error;
         ASSERT_TRUE(m_device.BuildTiny(error)) << error;
     }
@@ -117,10 +126,9 @@ TEST_F(StartUpTest, AFailureShowsItsMessageAndTheProgramEndsWithoutAWindow) {
             ASSERT_TRUE(bar.has_value());
             ASSERT_EQ(bar->buttons.size(), 1u);
             EXPECT_EQ(bar->buttons[0].text, u"OK");
-            ui.SoftKey1();
+            TapMenuBarButton(ui, 0);
         }
-        ui.WaitUntilIdle();
-        EXPECT_FALSE(ui.Running());
+        ASSERT_TRUE(WaitForProgramEnd(ui));
         EXPECT_EQ(ui.ExitCode(), 0);
         EXPECT_EQ(FindWindow(kMainWindowClass, nullptr), nullptr);
         // Nothing was saved.
@@ -134,8 +142,7 @@ TEST_F(StartUpTest, TheFailureMessageCanBeDismissedByBackAndTheProgramStillEnds)
     EXPECT_EQ(BoxText(), u"No large Japanese font found.");
     EXPECT_FALSE(m_ui.Screenshot("startup-no-large-font").empty());
     m_ui.Back();
-    m_ui.WaitUntilIdle();
-    EXPECT_FALSE(m_ui.Running());
+    ASSERT_TRUE(WaitForProgramEnd(m_ui));
     EXPECT_EQ(m_ui.ExitCode(), 0);
 }
 
@@ -170,7 +177,7 @@ TEST_F(StartUpTest, EveryOtherAnswerToTheQuestionMeansKana) {
         {"No", [](UiDriver& ui) { return ui.SoftKey2(); }},
         {"Back", [](UiDriver& ui) { return ui.Back(); }},
         {"another program", [](UiDriver& ui) { return ui.SwitchApp() && ui.ReturnApp(); }},
-        {"platform cancel", [](UiDriver& ui) { return ui.PlatformCancel(); }},
+        {"platform cancel", [](UiDriver& ui) { return PlatformCancel(ui); }},
     };
     for (const auto& [name, answer] : answers) {
         SCOPED_TRACE(name);

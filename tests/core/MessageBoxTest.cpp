@@ -12,11 +12,19 @@
 #include "resources/ResourceIds.h"
 #include "resources/StringIds.h"
 #include "tests/support/TemporaryDevice.h"
+#include "tests/support/ControlClasses.h"
+#include "tests/support/ProgramEnd.h"
 #include "tests/support/UiDriver.h"
 
 using namespace wce;
 
 namespace {
+
+// The platform cancels the screen in front (WM_COMMAND IDCANCEL).
+bool PlatformCancel(UiDriver& ui) {
+    HWND dialog = ui.ActiveDialog();
+    return dialog != nullptr && PostMessage(dialog, WM_COMMAND, IDCANCEL, 0) && (ui.WaitUntilIdle() || !ui.Running());
+}
 
 std::u16string LongText() {
     std::u16string text;
@@ -36,6 +44,7 @@ SCROLLINFO FieldScroll(HWND field) {
 
 class MessageBoxTest : public testing::Test {
 protected:
+    void SetUp() override { RegisterControlClasses(); }
     void TearDown() override {
         if (m_ui.Running()) {
             EXPECT_TRUE(m_ui.Stop());
@@ -85,8 +94,8 @@ TEST_F(MessageBoxTest, AShortTextShowsItsCaptionTextAndOkWithoutAScrollBar) {
     }
     EXPECT_GT(ink, 20);
     EXPECT_FALSE(m_ui.Screenshot("message-box-short").empty());
-    ASSERT_TRUE(m_ui.SoftKey1());
-    EXPECT_FALSE(m_ui.Running());
+    TapMenuBarButton(m_ui, 0);
+    ASSERT_TRUE(WaitForProgramEnd(m_ui));
     EXPECT_EQ(m_ui.ExitCode(), IDOK);
 }
 
@@ -112,7 +121,8 @@ TEST_F(MessageBoxTest, ALongTextScrollsByWholePagesWithUpAndDown) {
     }
     EXPECT_EQ(FieldScroll(Field()).nPos, lastTop) << "stops at the last page";
     EXPECT_FALSE(m_ui.Screenshot("message-box-scrolled-to-end").empty());
-    ASSERT_TRUE(m_ui.SoftKey1());
+    TapMenuBarButton(m_ui, 0);
+    ASSERT_TRUE(WaitForProgramEnd(m_ui));
     EXPECT_EQ(m_ui.ExitCode(), IDOK);
 }
 
@@ -125,12 +135,13 @@ struct Answer {
 
 TEST_F(MessageBoxTest, EachWayOfAnsweringGivesItsNumber) {
     const Answer answers[] = {
-        {"OK", MB_OK, [](UiDriver& ui) { return ui.SoftKey1(); }, IDOK},
-        {"Yes", MB_YESNO, [](UiDriver& ui) { return ui.SoftKey1(); }, IDYES},
-        {"No", MB_YESNO, [](UiDriver& ui) { return ui.SoftKey2(); }, IDNO},
+        {"OK", MB_OK, [](UiDriver& ui) { return TapMenuBarButton(ui, 0); }, IDOK},
+        {"Yes", MB_YESNO, [](UiDriver& ui) { return TapMenuBarButton(ui, 0); }, IDYES},
+        {"No", MB_YESNO, [](UiDriver& ui) { return TapMenuBarButton(ui, 1); }, IDNO},
+        {"Yes by its soft key", MB_YESNO, [](UiDriver& ui) { return ui.SoftKey1(); }, IDYES},
         {"Back", MB_YESNO, [](UiDriver& ui) { return ui.Back(); }, static_cast<int>(IDM_BACK)},
         {"another program", MB_YESNO, [](UiDriver& ui) { return ui.SwitchApp(); }, IDCANCEL},
-        {"platform cancel", MB_OK, [](UiDriver& ui) { return ui.PlatformCancel(); }, IDCANCEL},
+        {"platform cancel", MB_OK, [](UiDriver& ui) { return PlatformCancel(ui); }, IDCANCEL},
     };
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.name);
@@ -146,8 +157,7 @@ TEST_F(MessageBoxTest, EachWayOfAnsweringGivesItsNumber) {
             EXPECT_EQ(bar->buttons[1].text, u"No");
         }
         answer.act(ui);
-        ui.WaitUntilIdle();
-        EXPECT_FALSE(ui.Running());
+        ASSERT_TRUE(WaitForProgramEnd(ui));
         EXPECT_EQ(ui.ExitCode(), answer.expected);
     }
 }
@@ -160,11 +170,11 @@ TEST_F(MessageBoxTest, TwoBoxesInARowShowEachItsOwnCaptionAndTextsComeByNumber) 
     }));
     EXPECT_EQ(m_ui.NavigationBar().text, u"Nerika");
     EXPECT_EQ(m_ui.Control(m_ui.ActiveDialog(), IDC_MESSAGE_TEXT)->text, u"No search term.");
-    ASSERT_TRUE(m_ui.SoftKey1());
+    ASSERT_TRUE(TapMenuBarButton(m_ui, 0));
     EXPECT_EQ(m_ui.NavigationBar().text, u"Nerika Msg");
     EXPECT_EQ(m_ui.Control(m_ui.ActiveDialog(), IDC_MESSAGE_TEXT)->text, u"No kanji info available.");
-    ASSERT_TRUE(m_ui.SoftKey1());
-    EXPECT_FALSE(m_ui.Running());
+    TapMenuBarButton(m_ui, 0);
+    ASSERT_TRUE(WaitForProgramEnd(m_ui));
     EXPECT_EQ(m_ui.ExitCode(), 11);
 }
 

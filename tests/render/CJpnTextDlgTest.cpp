@@ -16,11 +16,19 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/RenderTestSupport.h"
 #include "tests/support/TemporaryDevice.h"
+#include "tests/support/ControlClasses.h"
+#include "tests/support/ProgramEnd.h"
 #include "tests/support/UiDriver.h"
 
 using namespace wce;
 
 namespace {
+
+// The platform cancels the screen in front (WM_COMMAND IDCANCEL).
+bool PlatformCancel(UiDriver& ui) {
+    HWND dialog = ui.ActiveDialog();
+    return dialog != nullptr && PostMessage(dialog, WM_COMMAND, IDCANCEL, 0) && (ui.WaitUntilIdle() || !ui.Running());
+}
 
 // Lines of the drawing font's two characters and a few words, over three screens in all.
 std::string LongText() {
@@ -36,6 +44,7 @@ std::string LongText() {
 // exit code.
 class CJpnTextDlgTest : public testing::Test {
 protected:
+    void SetUp() override { RegisterControlClasses(); }
     void TearDown() override {
         if (m_ui.Running()) {
             EXPECT_TRUE(m_ui.Stop());
@@ -174,7 +183,7 @@ TEST_F(CJpnTextDlgTest, EndsWithItsCommandsTheBackKeyOrAPlatformCancel) {
         {"New Search", [](UiDriver& ui) { return ui.SoftKey1(); }},
         {"Back button", [](UiDriver& ui) { return ui.SoftKey2(); }},
         {"Back key", [](UiDriver& ui) { return ui.Back(); }},
-        {"platform cancel", [](UiDriver& ui) { return ui.PlatformCancel(); }},
+        {"platform cancel", [](UiDriver& ui) { return PlatformCancel(ui); }},
     };
     const int expected[] = {static_cast<int>(IDM_SEARCH), static_cast<int>(IDM_BACK), static_cast<int>(IDM_BACK),
                             IDCANCEL};
@@ -190,8 +199,7 @@ TEST_F(CJpnTextDlgTest, EndsWithItsCommandsTheBackKeyOrAPlatformCancel) {
             return screen.Run(nullptr, instance, IDR_NO_MATCHES_MENUBAR);
         }));
         act(ui);
-        ui.WaitUntilIdle();
-        EXPECT_FALSE(ui.Running());
+        ASSERT_TRUE(WaitForProgramEnd(ui));
         EXPECT_EQ(ui.ExitCode(), expected[index++]);
     }
 }
@@ -203,13 +211,22 @@ TEST_F(CJpnTextDlgTest, AShortTextStaysPutAndTheLogoSitsAtTheBottomRight) {
     ASSERT_TRUE(m_ui.Key(VK_DOWN));
     EXPECT_EQ(Scroll().nPos, 0);
     EXPECT_EQ(TextTop(), 0);
-    // The corner mark (bitmap 136) left of the scroll bar, at the bottom of the viewer.
+    // The corner mark (bitmap 136) left of the scroll bar, at the bottom of the viewer; the
+    // bottom left stays blank.
     RECT viewer{};
     GetWindowRect(m_viewer, &viewer);
-    const int x = viewer.right - GetSystemMetrics(SM_CXVSCROLL) - 3;
-    const int y = viewer.bottom - 3;
-    EXPECT_NE(m_ui.Pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(m_ui.Pixel(10, viewer.bottom - 3) & 0xFFFFFF, 0xFFFFFFu);
+    const int right = viewer.right - GetSystemMetrics(SM_CXVSCROLL);
+    auto marked = [this, &viewer](int left, int right) {
+        int count = 0;
+        for (int y = viewer.bottom - 30; y < viewer.bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                count += (m_ui.Pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(marked(right - 30, right), 100);
+    EXPECT_EQ(marked(0, 30), 0);
 }
 
 // With the installed fonts when the real data is there, for a person to look at.
