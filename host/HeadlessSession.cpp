@@ -136,6 +136,9 @@ bool HeadlessSession::SwitchApp() {
 bool HeadlessSession::ReturnApp() {
     return Inject({wce::InputEvent::Kind::ReturnApp});
 }
+bool HeadlessSession::PlatformCancel() {
+    return Inject({wce::InputEvent::Kind::PlatformCancel});
+}
 
 wce::Surface HeadlessSession::Screen() const {
     return m_headless->PresentedImage();

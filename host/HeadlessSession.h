@@ -55,6 +55,8 @@ public:
     bool Rotate();
     bool SwitchApp();
     bool ReturnApp();
+    // The platform cancels the dialog in front (WM_COMMAND IDCANCEL).
+    bool PlatformCancel();
 
     // The screen as presented, what the user sees.
     wce::Surface Screen() const;

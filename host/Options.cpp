@@ -166,7 +166,7 @@ std::string OptionsUsage() {
            "  --help            this text\n"
            "\n"
            "Script lines: tap X Y | key NAME [hold MS] | type TEXT | wait MS | shot NAME |\n"
-           "rotate | switch-app | return-app; blank lines and # comments are skipped.\n"
+           "rotate | switch-app | return-app | cancel; blank lines and # comments are skipped.\n"
            "Key names: F1 F2 Return Escape Up Down Left Right PageUp PageDown Backspace 0-9 A-Z.\n"
            "In the window: the mouse is the stylus, Esc the Back key, F1/F2 the soft keys,\n"
            "Ctrl+R turns the screen.\n";

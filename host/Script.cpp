@@ -153,17 +153,18 @@ bool Script::ParseLine(std::string_view line, int number, std::string& reason) {
         }
         action.kind = ScriptAction::Kind::Shot;
         action.text = std::string(name);
-    } else if (verb == "rotate" || verb == "switch-app" || verb == "return-app") {
+    } else if (verb == "rotate" || verb == "switch-app" || verb == "return-app" || verb == "cancel") {
         if (!rest.empty()) {
             reason = std::string(verb) + " takes nothing after it";
             return false;
         }
         action.kind = verb == "rotate"       ? ScriptAction::Kind::Rotate
                       : verb == "switch-app" ? ScriptAction::Kind::SwitchApp
-                                             : ScriptAction::Kind::ReturnApp;
+                      : verb == "return-app" ? ScriptAction::Kind::ReturnApp
+                                             : ScriptAction::Kind::Cancel;
     } else {
-        reason =
-            "unknown action \"" + std::string(verb) + "\" (tap, key, type, wait, shot, rotate, switch-app, return-app)";
+        reason = "unknown action \"" + std::string(verb) +
+                 "\" (tap, key, type, wait, shot, rotate, switch-app, return-app, cancel)";
         return false;
     }
     m_actions.push_back(action);

@@ -1,6 +1,6 @@
 #pragma once
 // The actions of a --script file, one a line:
-//   tap X Y | key NAME [hold MS] | type TEXT | wait MS | shot NAME | rotate | switch-app | return-app
+//   tap X Y | key NAME [hold MS] | type TEXT | wait MS | shot NAME | rotate | switch-app | return-app | cancel
 // Blank lines and lines starting with "#" are skipped.
 #include <string>
 #include <string_view>
@@ -9,7 +9,7 @@
 #include "platform/base/Types.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, Key, Type, Wait, Shot, Rotate, SwitchApp, ReturnApp };
+    enum class Kind { Tap, Key, Type, Wait, Shot, Rotate, SwitchApp, ReturnApp, Cancel };
     Kind kind = Kind::Wait;
     int line = 0;                 // 1-based line in the file
     int x = 0;                    // tap

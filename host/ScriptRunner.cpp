@@ -52,6 +52,8 @@ bool ScriptRunner::RunAction(const ScriptAction& action, std::string& reason) {
             return settled(m_session.SwitchApp());
         case ScriptAction::Kind::ReturnApp:
             return settled(m_session.ReturnApp());
+        case ScriptAction::Kind::Cancel:
+            return settled(m_session.PlatformCancel());
     }
     reason = "unknown action";
     return false;

@@ -15,15 +15,16 @@ class Surface;
 
 struct InputEvent {
     enum class Kind {
-        PenDown,    // x, y in screen pixels
-        PenMove,    // x, y
-        PenUp,      // x, y
-        KeyDown,    // key: a device virtual key (VK_*)
-        KeyUp,      // key
-        Close,      // the host window was closed: close the main window
-        Rotate,     // turn the screen a quarter (Ctrl+R)
-        SwitchApp,  // another program comes to the front
-        ReturnApp,  // this program comes back to the front
+        PenDown,         // x, y in screen pixels
+        PenMove,         // x, y
+        PenUp,           // x, y
+        KeyDown,         // key: a device virtual key (VK_*)
+        KeyUp,           // key
+        Close,           // the host window was closed: close the main window
+        Rotate,          // turn the screen a quarter (Ctrl+R)
+        SwitchApp,       // another program comes to the front
+        ReturnApp,       // this program comes back to the front
+        PlatformCancel,  // the platform cancels what is in front: WM_COMMAND IDCANCEL to the active dialog
     };
     Kind kind;
     int x = 0;

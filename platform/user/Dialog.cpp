@@ -141,8 +141,8 @@ HWND MakeDialog(HINSTANCE instance, const DialogResource* dialogTemplate, HWND o
     }
     auto state = std::make_shared<DialogState>();
     state->ownedFont = CreateTemplateFont(*dialogTemplate);
-    state->font = state->ownedFont != nullptr ? state->ownedFont.get()
-                                              : reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    state->font =
+        state->ownedFont != nullptr ? state->ownedFont.get() : reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     state->baseUnits = DialogBaseUnitsOf(state->font);
     const DWORD style = dialogTemplate->style & ~(WS_CHILD | WS_VISIBLE);
     const RECT rect = DialogWindowRect(*dialogTemplate, state->baseUnits, owner, style, dialogTemplate->exStyle);
@@ -150,9 +150,9 @@ HWND MakeDialog(HINSTANCE instance, const DialogResource* dialogTemplate, HWND o
     PendingDialog pending{procedure, state};
     PendingDialog* outer = g_pending;
     g_pending = &pending;
-    HWND dialog = CreateWindowEx(dialogTemplate->exStyle, WC_DIALOG, dialogTemplate->caption, style, rect.left,
-                                 rect.top, rect.right - rect.left, rect.bottom - rect.top, owner, nullptr, instance,
-                                 nullptr);
+    HWND dialog =
+        CreateWindowEx(dialogTemplate->exStyle, WC_DIALOG, dialogTemplate->caption, style, rect.left, rect.top,
+                       rect.right - rect.left, rect.bottom - rect.top, owner, nullptr, instance, nullptr);
     g_pending = outer;
     if (dialog == nullptr)
         return nullptr;
@@ -206,8 +206,8 @@ void RestoreFocus(HWND dialog, DialogState& state) {
 }
 
 void EraseWithDialogBrush(HWND dialog, HDC dc) {
-    auto brush = reinterpret_cast<HBRUSH>(SendMessage(dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
-                                                      reinterpret_cast<LPARAM>(dialog)));
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessage(dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dialog)));
     if (brush == nullptr)
         brush = GetSysColorBrush(COLOR_WINDOW);
     RECT client{};
@@ -248,7 +248,8 @@ LRESULT DefaultDialogHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             Activated(dialog, wParam);
             return 0;
         case WM_CLOSE:
-            PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+            PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0),
+                        reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
             return 0;
         case WM_NEXTDLGCTL:
             NextControl(dialog, wParam, lParam);
@@ -325,8 +326,8 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return answer;
 }
 
-INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialogTemplate, HWND owner,
-                               DLGPROC procedure, LPARAM parameter) {
+INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialogTemplate, HWND owner, DLGPROC procedure,
+                               LPARAM parameter) {
     NoteUiThread();
     if (owner != nullptr && !IsWindow(owner)) {
         SetLastError(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
@@ -384,15 +385,15 @@ INT_PTR DialogBoxParam(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLG
     return DialogBoxIndirectParam(instance, dialogTemplate, owner, procedure, parameter);
 }
 
-HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogResource* dialogTemplate, HWND owner,
-                               DLGPROC procedure, LPARAM parameter) {
+HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogResource* dialogTemplate, HWND owner, DLGPROC procedure,
+                               LPARAM parameter) {
     NoteUiThread();
     if (owner != nullptr && !IsWindow(owner)) {
         SetLastError(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
         return nullptr;
     }
-    HWND dialog = MakeDialog(instance, dialogTemplate, owner != nullptr ? TopLevelOf(owner) : nullptr, procedure,
-                             parameter);
+    HWND dialog =
+        MakeDialog(instance, dialogTemplate, owner != nullptr ? TopLevelOf(owner) : nullptr, procedure, parameter);
     if (dialog != nullptr && dialogTemplate != nullptr && (dialogTemplate->style & WS_VISIBLE) != 0)
         ShowWindow(dialog, SW_SHOW);
     return IsWindow(dialog) ? dialog : nullptr;

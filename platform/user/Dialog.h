@@ -82,8 +82,8 @@ using DLGPROC = INT_PTR (*)(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 //      posted for the outer loop), or the dialog was destroyed, or WM_QUIT came, before EndDialog.
 // A WM_QUIT taken by the dialog's loop ends the dialog and is posted again.
 INT_PTR DialogBoxParam(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC procedure, LPARAM parameter);
-INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialogTemplate, HWND owner,
-                               DLGPROC procedure, LPARAM parameter);
+INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialogTemplate, HWND owner, DLGPROC procedure,
+                               LPARAM parameter);
 inline INT_PTR DialogBox(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC procedure) {
     return DialogBoxParam(instance, templateName, owner, procedure, 0);
 }
@@ -91,8 +91,8 @@ inline INT_PTR DialogBox(HINSTANCE instance, LPCWSTR templateName, HWND owner, D
 // Modeless dialogs: made (and shown with WS_VISIBLE) and returned; the caller's loop runs them
 // (IsDialogMessage gives them their keys) and DestroyWindow ends them.
 HWND CreateDialogParam(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC procedure, LPARAM parameter);
-HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogResource* dialogTemplate, HWND owner,
-                               DLGPROC procedure, LPARAM parameter);
+HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogResource* dialogTemplate, HWND owner, DLGPROC procedure,
+                               LPARAM parameter);
 inline HWND CreateDialog(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC procedure) {
     return CreateDialogParam(instance, templateName, owner, procedure, 0);
 }

@@ -72,16 +72,15 @@ BOOL IsDialogMessage(HWND dialog, MSG* message) {
     const UINT key = static_cast<UINT>(message->wParam);
     if (key != VK_RETURN && key != VK_TAB)
         return FALSE;
-    const LRESULT code =
-        SendMessage(message->hwnd, WM_GETDLGCODE, message->wParam, reinterpret_cast<LPARAM>(message));
+    const LRESULT code = SendMessage(message->hwnd, WM_GETDLGCODE, message->wParam, reinterpret_cast<LPARAM>(message));
     if ((code & DLGC_WANTALLKEYS) != 0)
         return FALSE;
     if (key == VK_TAB) {
         if ((code & DLGC_WANTTAB) != 0)
             return FALSE;
         const bool backwards = GetKeyState(VK_SHIFT) < 0;
-        if (HWND next = GetNextDlgTabItem(dialog, message->hwnd == dialog ? nullptr : message->hwnd,
-                                          backwards ? TRUE : FALSE))
+        if (HWND next =
+                GetNextDlgTabItem(dialog, message->hwnd == dialog ? nullptr : message->hwnd, backwards ? TRUE : FALSE))
             SetFocus(next);
         return TRUE;
     }

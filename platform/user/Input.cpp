@@ -17,6 +17,7 @@
 #include "platform/user/internal/ShellHooks.h"
 #include "platform/user/internal/UserState.h"
 #include "platform/user/internal/Window.h"
+#include "platform/user/internal/WindowClass.h"
 
 namespace wce {
 namespace {
@@ -96,6 +97,9 @@ bool InputRouter::ProcessOne(DWORD now) {
                 break;
             case InputEvent::Kind::ReturnApp:
                 SwitchApp(false);
+                break;
+            case InputEvent::Kind::PlatformCancel:
+                PlatformCancel();
                 break;
         }
         return true;
@@ -239,6 +243,15 @@ void InputRouter::SwitchApp(bool away) {
     user.switchedAway = false;
     user.activeBeforeSwitch = nullptr;
     ActivateWindow(target, WA_ACTIVE);
+}
+
+// Only a dialog is cancelled; a program's main window has nothing to cancel.
+void InputRouter::PlatformCancel() {
+    const HWND active = User().active;
+    const Window* window = FindWindowObject(active);
+    if (window == nullptr || window->m_class->Name() != WC_DIALOG)
+        return;
+    PostMessage(active, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
 }
 
 short GetKeyState(int virtualKey) {

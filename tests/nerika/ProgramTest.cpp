@@ -147,7 +147,7 @@ TEST_F(ProgramTest, ABadOrImpossibleScriptLineNamesItsLine) {
     };
     const Case cases[] = {
         {"key F1\n\njump 3\n", 2,
-         ":3: unknown action \"jump\" (tap, key, type, wait, shot, rotate, switch-app, return-app)"},
+         ":3: unknown action \"jump\" (tap, key, type, wait, shot, rotate, switch-app, return-app, cancel)"},
         {"key F1\ntap 240 10\n", 1, ":2: tap 240 10 is off the 240x320 screen"},
         {"shot first\nrotate\ntap 10 300\n", 1, ":3: tap 10 300 is off the 320x240 screen"},
     };

@@ -26,6 +26,7 @@ TEST(Script, EachLineBecomesOneAction) {
         "rotate\n"
         "switch-app\n"
         "return-app\n"
+        "cancel\n"
         "   # indented comment\n";
     Script script;
     std::string error;
@@ -51,6 +52,7 @@ TEST(Script, EachLineBecomesOneAction) {
         {Kind::Rotate, 12, 0, 0, 0, 0, ""},
         {Kind::SwitchApp, 13, 0, 0, 0, 0, ""},
         {Kind::ReturnApp, 14, 0, 0, 0, 0, ""},
+        {Kind::Cancel, 15, 0, 0, 0, 0, ""},
     };
     ASSERT_EQ(script.Actions().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -93,7 +95,8 @@ TEST(Script, ABadLineIsReportedWithItsNumber) {
         {"shot a b", "shot takes a file name of letters, digits, '-', '_' and '.': shot NAME"},
         {"rotate now", "rotate takes nothing after it"},
         {"switch-app 2", "switch-app takes nothing after it"},
-        {"press F1", "unknown action \"press\" (tap, key, type, wait, shot, rotate, switch-app, return-app)"},
+        {"cancel now", "cancel takes nothing after it"},
+        {"press F1", "unknown action \"press\" (tap, key, type, wait, shot, rotate, switch-app, return-app, cancel)"},
     };
     for (const Case& c : cases) {
         Script script;

@@ -41,6 +41,11 @@ constexpr NamedMessage kMessageNames[] = {
     {WM_KEYUP, "WM_KEYUP"},
     {WM_CHAR, "WM_CHAR"},
     {WM_COMMAND, "WM_COMMAND"},
+    {WM_INITDIALOG, "WM_INITDIALOG"},
+    {WM_GETDLGCODE, "WM_GETDLGCODE"},
+    {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"},
+    {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"},
+    {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"},
     {WM_TIMER, "WM_TIMER"},
     {WM_HSCROLL, "WM_HSCROLL"},
     {WM_VSCROLL, "WM_VSCROLL"},
@@ -153,6 +158,8 @@ std::string MessageLog::Format(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         case WM_TIMER:
             return line + " id=" + std::to_string(wParam);
+        case WM_COMMAND:
+            return line + " " + std::to_string(LOWORD(wParam)) + " code=" + std::to_string(HIWORD(wParam));
         case WM_SIZE:
             return line + " " + Pair(LOWORD(lParam), HIWORD(lParam), 'x');
         case WM_MOVE:

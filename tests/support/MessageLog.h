@@ -2,7 +2,7 @@
 // Records the messages test windows receive, as readable lines ("main WM_ACTIVATE WA_ACTIVE
 // other=none"), so that tests compare them with a table of the expected sequence. Windows are
 // named when they are made; parameters are written for the messages whose parameters matter
-// (keys, activation, focus, pen, scrolling, timers, sizes).
+// (keys, activation, focus, pen, scrolling, timers, sizes, commands).
 #include <map>
 #include <mutex>
 #include <set>

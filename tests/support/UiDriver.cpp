@@ -1,6 +1,7 @@
 #include "tests/support/UiDriver.h"
 
 #include "platform/shell/internal/ShellSetup.h"
+#include "platform/user/controls/ButtonControl.h"
 #include "platform/user/internal/Screen.h"
 #include "resources/NerikaResources.h"
 
@@ -48,7 +49,7 @@ HWND UiDriver::ActiveWindow() const {
 HWND UiDriver::ActiveDialog() const {
     HWND active = GetActiveWindow();
     // Dialogs are of the device's dialog class.
-    return active != nullptr && ClassName(active) == u"Dialog" ? active : nullptr;
+    return active != nullptr && ClassName(active) == WC_DIALOG ? active : nullptr;
 }
 
 HWND UiDriver::Focus() const {
@@ -75,7 +76,11 @@ std::vector<ControlView> UiDriver::Controls(HWND window) const {
         view.id = GetDlgCtrlID(child);
         view.visible = IsWindowVisible(child) != FALSE;
         view.enabled = IsWindowEnabled(child) != FALSE;
+        view.focused = GetFocus() == child;
         GetWindowRect(child, &view.rect);
+        if (view.className == WC_BUTTON) {
+            view.check = static_cast<int>(SendMessage(child, BM_GETCHECK, 0, 0));
+        }
         controls.push_back(view);
     }
     return controls;
@@ -88,6 +93,16 @@ std::optional<ControlView> UiDriver::Control(HWND window, int id) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<ControlView> UiDriver::DialogControl(int id) const {
+    HWND dialog = ActiveDialog();
+    return dialog != nullptr ? Control(dialog, id) : std::nullopt;
+}
+
+bool UiDriver::TapControl(int id) {
+    const std::optional<ControlView> control = DialogControl(id);
+    return control.has_value() && Tap(control->rect);
 }
 
 std::optional<MenuBarView> UiDriver::MenuBar() const {

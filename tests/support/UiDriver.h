@@ -28,7 +28,9 @@ struct ControlView {
     int id = 0;
     bool visible = false;
     bool enabled = false;
+    bool focused = false;
     wce::RECT rect{};  // screen coordinates
+    int check = -1;    // a BUTTON's BST_* check state; -1 for other classes
 };
 
 class UiDriver {
@@ -67,6 +69,8 @@ public:
     bool Rotate() { return m_session.Rotate(); }
     bool SwitchApp() { return m_session.SwitchApp(); }
     bool ReturnApp() { return m_session.ReturnApp(); }
+    // The platform cancels the dialog in front: WM_COMMAND IDCANCEL.
+    bool PlatformCancel() { return m_session.PlatformCancel(); }
     bool WaitUntilIdle() { return m_session.WaitUntilIdle(); }
     bool Advance(wce::DWORD milliseconds) { return m_session.Advance(milliseconds); }
 
@@ -81,6 +85,11 @@ public:
     std::vector<ControlView> Controls(wce::HWND window) const;
     // The first child of window with that id, or nothing.
     std::optional<ControlView> Control(wce::HWND window, int id) const;
+    // The active dialog's control with that id, or nothing (no dialog in front, or no such id).
+    std::optional<ControlView> DialogControl(int id) const;
+    // Taps the centre of the active dialog's control with that id; false when there is none or
+    // the system did not settle.
+    bool TapControl(int id);
     // The bar that takes the soft keys now, the open popup, the navigation bar.
     std::optional<wce::MenuBarView> MenuBar() const;
     std::optional<wce::OpenPopupView> OpenPopup() const;

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <mutex>
 
-#include "platform/user/internal/BuiltInClasses.h"
 #include "platform/user/User.h"
+#include "platform/user/internal/BuiltInClasses.h"
 
 #define NERIKA_BUILT_IN_CLASSES(BUILT_IN) \
     BUILT_IN(Dialog)                      \

@@ -54,7 +54,8 @@ void SetCheck(HWND window, UINT check) {
         return;
     if (check == BST_INDETERMINATE && kind != BS_3STATE && kind != BS_AUTO3STATE)
         check = BST_CHECKED;
-    SetState(window, (StateOf(window) & ~(BST_CHECKED | BST_INDETERMINATE)) | (check & (BST_CHECKED | BST_INDETERMINATE)));
+    SetState(window,
+             (StateOf(window) & ~(BST_CHECKED | BST_INDETERMINATE)) | (check & (BST_CHECKED | BST_INDETERMINATE)));
 }
 
 UINT CheckOf(HWND window) {
@@ -110,8 +111,8 @@ void PenDown(HWND window) {
 void PenUp(HWND window, LPARAM at) {
     if (GetCapture() != window)
         return;
-    ReleaseCapture();
     const bool pressed = (StateOf(window) & BST_PUSHED) != 0;
+    ReleaseCapture();  // WM_CAPTURECHANGED draws it released
     SetBits(window, BST_PUSHED, false);
     if (pressed && Inside(window, at))
         Click(window);
@@ -158,8 +159,8 @@ void DrawTick(HDC dc, const RECT& box, COLORREF color) {
     HPEN old = SelectObject(dc, pen);
     // Two one-pixel strokes give the device's thick tick.
     for (int row = 0; row < 2; ++row) {
-        const POINT points[] = {{box.left + 3, box.top + 5 + row}, {box.left + 5, box.top + 7 + row},
-                                {box.left + 10, box.top + 2 + row}};
+        const POINT points[] = {
+            {box.left + 3, box.top + 5 + row}, {box.left + 5, box.top + 7 + row}, {box.left + 10, box.top + 2 + row}};
         Polyline(dc, points, 3);
     }
     SelectObject(dc, old);

@@ -48,8 +48,8 @@ void Created(HWND window, const CREATESTRUCT* create) {
     if (Kind(window) != SS_BITMAP || create == nullptr || create->lpszName == nullptr ||
         !IS_INTRESOURCE(create->lpszName))
         return;
-    HBITMAP image = LoadBitmap(create->hInstance != nullptr ? create->hInstance : GetModuleHandle(nullptr),
-                               create->lpszName);
+    HBITMAP image =
+        LoadBitmap(create->hInstance != nullptr ? create->hInstance : GetModuleHandle(nullptr), create->lpszName);
     SetWindowLongPtr(window, kImageSlot, reinterpret_cast<LONG_PTR>(image));
     SetWindowLongPtr(window, kOwnsImageSlot, image != nullptr ? 1 : 0);
     FitToImage(window);
@@ -122,8 +122,8 @@ void Paint(HWND window) {
         return;
     RECT client{};
     GetClientRect(window, &client);
-    auto brush = reinterpret_cast<HBRUSH>(
-        SendMessage(GetParent(window), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window)));
+    auto brush = reinterpret_cast<HBRUSH>(SendMessage(GetParent(window), WM_CTLCOLORSTATIC,
+                                                      reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window)));
     if (brush != nullptr)
         FillRect(dc, &client, brush);
     if (Kind(window) == SS_BITMAP)

@@ -29,6 +29,7 @@ private:
     void KeyMessage(UINT message, UINT key, LPARAM flags);
     void Rotate();
     void SwitchApp(bool away);
+    void PlatformCancel();
 
     std::deque<InputEvent> m_pending;
     bool m_down[256] = {};
