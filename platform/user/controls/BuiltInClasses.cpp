@@ -9,7 +9,8 @@
 #define NERIKA_BUILT_IN_CLASSES(BUILT_IN) \
     BUILT_IN(Dialog)                      \
     BUILT_IN(Static)                      \
-    BUILT_IN(Button)
+    BUILT_IN(Button)                      \
+    BUILT_IN(Edit)
 
 namespace wce {
 

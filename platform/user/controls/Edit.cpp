@@ -25,16 +25,13 @@ bool Shifted() {
 
 }  // namespace
 
-bool RegisterEditClass() {
+ATOM RegisterEditClass() {
     WNDCLASS info{};
     info.style = CS_DBLCLKS;
     info.lpfnWndProc = &Edit::Procedure;
     info.cbWndExtra = sizeof(LONG_PTR);
     info.lpszClassName = WC_EDIT;
-    if (RegisterClass(&info) != 0)
-        return true;
-    WNDCLASS existing{};
-    return GetClassInfo(nullptr, WC_EDIT, &existing) != FALSE;
+    return RegisterClass(&info);
 }
 
 Edit::Edit(HWND window, DWORD style)
@@ -169,7 +166,8 @@ LRESULT Edit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT Edit::HandleEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case EM_GETSEL: {
-            const auto start = static_cast<DWORD>(m_text.SelectionStart()), end = static_cast<DWORD>(m_text.SelectionEnd());
+            const auto start = static_cast<DWORD>(m_text.SelectionStart()),
+                       end = static_cast<DWORD>(m_text.SelectionEnd());
             if (auto* out = reinterpret_cast<DWORD*>(wParam))
                 *out = start;
             if (auto* out = reinterpret_cast<DWORD*>(lParam))
@@ -264,8 +262,7 @@ LRESULT Edit::HandleScrollMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case EM_CHARFROMPOS: {
             const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             const int index = m_view.IndexAt(point);
-            return static_cast<LRESULT>(
-                MAKELONG(static_cast<WORD>(index), static_cast<WORD>(layout.LineOf(index))));
+            return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(index), static_cast<WORD>(layout.LineOf(index))));
         }
         case EM_LINESCROLL:
             if (!Multiline())
@@ -310,10 +307,10 @@ HBRUSH Edit::ControlColor(HDC dc) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     HWND parent = GetParent(m_window);
-    const LRESULT answer = parent != nullptr ? SendMessage(parent, message, reinterpret_cast<WPARAM>(dc),
-                                                           reinterpret_cast<LPARAM>(m_window))
-                                             : DefWindowProc(m_window, message, reinterpret_cast<WPARAM>(dc),
-                                                             reinterpret_cast<LPARAM>(m_window));
+    const LRESULT answer =
+        parent != nullptr
+            ? SendMessage(parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_window))
+            : DefWindowProc(m_window, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_window));
     auto brush = reinterpret_cast<HBRUSH>(answer);
     return brush != nullptr ? brush : GetSysColorBrush(COLOR_WINDOW);
 }
@@ -569,8 +566,13 @@ void Edit::Layout() {
 void Edit::UpdateScrollBar() {
     if (!Multiline() || !m_hasBar)
         return;
-    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, m_view.Layout().LineCount() - 1,
-                    static_cast<UINT>(m_view.VisibleLines()), m_view.FirstLine(), 0};
+    SCROLLINFO info{sizeof(SCROLLINFO),
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    m_view.Layout().LineCount() - 1,
+                    static_cast<UINT>(m_view.VisibleLines()),
+                    m_view.FirstLine(),
+                    0};
     m_settingBar = true;
     const HWND self = m_window;
     SetScrollInfo(m_window, SB_VERT, &info, TRUE);

@@ -13,8 +13,8 @@
 
 namespace wce {
 
-// Registers the class once; later calls find it there and succeed.
-bool RegisterEditClass();
+// Registers the class; the layer's table of built-in classes calls it once per process.
+ATOM RegisterEditClass();
 
 class Edit {
 public:
@@ -70,9 +70,9 @@ private:
     bool m_caretOn = false;
     bool m_penSelecting = false;
     bool m_modified = false;
-    bool m_hasBar;               // the control keeps a vertical scroll bar (WS_VSCROLL when made)
-    bool m_barShown;             // it showed at the last layout
-    bool m_settingBar = false;   // the bar is being shown or hidden by the control itself
+    bool m_hasBar;              // the control keeps a vertical scroll bar (WS_VSCROLL when made)
+    bool m_barShown;            // it showed at the last layout
+    bool m_settingBar = false;  // the bar is being shown or hidden by the control itself
     WCHAR m_passwordChar;
 };
 

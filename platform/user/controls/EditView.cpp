@@ -34,8 +34,8 @@ void EditView::Build(std::u16string_view shown, bool multiline, const RECT& clie
     if (GetTextMetrics(dc.Get(), &metrics))
         m_lineHeight = std::max<int>(1, metrics.tmHeight);
     m_multiline = multiline;
-    m_format = RECT{client.left + kMargin, client.top, std::max(client.left + kMargin, client.right - kMargin),
-                    client.bottom};
+    m_format =
+        RECT{client.left + kMargin, client.top, std::max(client.left + kMargin, client.right - kMargin), client.bottom};
     if (!multiline) {
         // One line, in the middle of the client height.
         m_format.top = client.top + std::max(0, (static_cast<int>(client.bottom - client.top) - m_lineHeight) / 2);
