@@ -10,7 +10,9 @@
     BUILT_IN(Dialog)                      \
     BUILT_IN(Static)                      \
     BUILT_IN(Button)                      \
-    BUILT_IN(Edit)
+    BUILT_IN(Edit)                        \
+    BUILT_IN(ListBox)                     \
+    BUILT_IN(UpDown)
 
 namespace wce {
 

@@ -37,16 +37,13 @@ bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix
 
 }  // namespace
 
-bool ListBox::Register() {
+ATOM RegisterListBoxClass() {
     WNDCLASS info{};
-    if (GetClassInfo(nullptr, WC_LISTBOX, &info))
-        return info.lpfnWndProc == &ListBox::Procedure;
-    info.style = 0;
     info.lpfnWndProc = &ListBox::Procedure;
     info.cbWndExtra = sizeof(LONG_PTR);
     info.hbrBackground = nullptr;  // the parent's WM_CTLCOLORLISTBOX brush, at WM_PAINT
     info.lpszClassName = WC_LISTBOX;
-    return RegisterClass(&info) != 0;
+    return RegisterClass(&info);
 }
 
 LRESULT ListBox::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -243,10 +240,9 @@ LRESULT ListBox::HandleListMessage(UINT message, WPARAM wParam, LPARAM lParam, b
 }
 
 int ListBox::SortedPosition(const std::u16string& text) const {
-    const auto after = std::upper_bound(m_items.begin(), m_items.end(), text,
-                                        [](const std::u16string& value, const Item& item) {
-                                            return Before(value, item.text);
-                                        });
+    const auto after =
+        std::upper_bound(m_items.begin(), m_items.end(), text,
+                         [](const std::u16string& value, const Item& item) { return Before(value, item.text); });
     return static_cast<int>(after - m_items.begin());
 }
 
@@ -276,8 +272,10 @@ void ListBox::SendDeleteItem(int index) {
 LRESULT ListBox::Delete(int index) {
     if (!Valid(index))
         return LB_ERR;
+    // The owner may destroy the list while it frees the item: then this object is gone.
+    const HWND self = m_window;
     SendDeleteItem(index);
-    if (!IsWindow(m_window) || !Valid(index))
+    if (!IsWindow(self) || !Valid(index))
         return LB_ERR;
     m_items.erase(m_items.begin() + index);
     if (m_selection == index)
@@ -392,8 +390,13 @@ void ListBox::UpdateScrollBar() {
     if (m_updatingScrollBar || !m_redraw || !m_hasScrollBar)
         return;
     m_updatingScrollBar = true;
-    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, Count() - 1),
-                    static_cast<UINT>(ItemsPerPage()), m_top, 0};
+    SCROLLINFO info{sizeof(SCROLLINFO),
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    std::max(0, Count() - 1),
+                    static_cast<UINT>(ItemsPerPage()),
+                    m_top,
+                    0};
     if ((Style() & LBS_DISABLENOSCROLL) != 0)
         info.fMask |= SIF_DISABLENOSCROLL;
     SetScrollInfo(m_window, SB_VERT, &info, TRUE);
@@ -431,14 +434,17 @@ void ListBox::Scroll(WORD code, int thumb) {
 }
 
 int ListBox::ItemAt(POINT point) const {
-    const int row = point.y >= 0 ? point.y / std::max(1, m_itemHeight) : -1 - (-point.y - 1) / std::max(1, m_itemHeight);
+    // Rows above the list count down from -1.
+    const int height = std::max(1, m_itemHeight);
+    const int row = point.y >= 0 ? point.y / height : (point.y - height + 1) / height;
     return m_top + row;
 }
 
 void ListBox::PenDown(POINT point) {
-    if (GetFocus() != m_window)
-        SetFocus(m_window);
-    if (!IsWindow(m_window))
+    const HWND self = m_window;
+    if (GetFocus() != self)
+        SetFocus(self);
+    if (!IsWindow(self))
         return;
     const int item = ItemAt(point);
     if (!Valid(item))
@@ -451,6 +457,8 @@ void ListBox::PenDown(POINT point) {
     m_lastTapTime = now;
     m_lastTapPoint = point;
     SelectByUser(item);
+    if (!IsWindow(self))
+        return;
     m_tracking = true;
     SetCapture(m_window);
     if (doubleTap && (Style() & LBS_NOTIFY) != 0)
@@ -536,8 +544,7 @@ void ListBox::Paint() {
     RECT client{};
     GetClientRect(m_window, &client);
     FillRect(dc, &client, background);
-    HGDIOBJ oldFont =
-        SelectObject(dc, m_font != nullptr ? static_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
+    HGDIOBJ oldFont = SelectObject(dc, m_font != nullptr ? static_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
     const int last = std::min(Count(), m_top + ItemsPerPage() + 1);
     for (int index = m_top; index < last; ++index)
         DrawItem(dc, index, background);

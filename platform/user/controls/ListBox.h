@@ -11,10 +11,11 @@
 
 namespace wce {
 
+// Registers the class (the layer's built-in class table calls it once): its atom, or 0.
+ATOM RegisterListBoxClass();
+
 class ListBox {
 public:
-    // Registers the class once; later calls answer true while it stays registered.
-    static bool Register();
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:

@@ -60,14 +60,12 @@ bool ParseNumber(const std::u16string& text, int* value) {
 
 }  // namespace
 
-bool UpDown::Register() {
+ATOM RegisterUpDownClass() {
     WNDCLASS info{};
-    if (GetClassInfo(nullptr, UPDOWN_CLASS, &info))
-        return info.lpfnWndProc == &UpDown::Procedure;
     info.lpfnWndProc = &UpDown::Procedure;
     info.cbWndExtra = sizeof(LONG_PTR);
     info.lpszClassName = UPDOWN_CLASS;
-    return RegisterClass(&info) != 0;
+    return RegisterClass(&info);
 }
 
 LRESULT UpDown::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -339,11 +337,12 @@ void UpDown::Step(Part part) {
     const int current = Position(&error);
     const int delta = part == Part::Up ? StepTowardsUpper() : -StepTowardsUpper();
     NMUPDOWN change{{m_window, static_cast<UINT_PTR>(GetDlgCtrlID(m_window)), UDN_DELTAPOS}, current, delta};
-    const HWND parent = GetParent(m_window);
-    if (parent != nullptr &&
-        SendMessage(parent, WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change)) != 0)
+    // The parent may destroy the control while it is told: then this object is gone.
+    const HWND self = m_window;
+    const HWND parent = GetParent(self);
+    if (parent != nullptr && SendMessage(parent, WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change)) != 0)
         return;
-    if (!IsWindow(m_window) || (BuddyIsList() && SendMessage(m_buddy, LB_GETCOUNT, 0, 0) == 0))
+    if (!IsWindow(self) || (BuddyIsList() && SendMessage(m_buddy, LB_GETCOUNT, 0, 0) == 0))
         return;
     int low = 0, high = 0;
     Limits(&low, &high);
@@ -363,7 +362,7 @@ void UpDown::Step(Part part) {
         if (const HWND owner = GetParent(m_buddy))
             SendMessage(owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(m_buddy)), LBN_SELCHANGE),
                         reinterpret_cast<LPARAM>(m_buddy));
-    if (IsWindow(m_window))
+    if (IsWindow(self))
         SendScroll(SB_THUMBPOSITION, next);
 }
 
@@ -410,16 +409,17 @@ void UpDown::PenDown(POINT point) {
     if (part == Part::None)
         return;
     // The buddy keeps the focus, so the keys keep working on it.
+    const HWND self = m_window;
     if (m_buddy != nullptr && GetFocus() != m_buddy)
         SetFocus(m_buddy);
-    if (!IsWindow(m_window))
+    if (!IsWindow(self))
         return;
     m_pressed = part;
     m_penOver = true;
     SetCapture(m_window);
     InvalidateRect(m_window, nullptr, FALSE);
     Step(part);
-    if (IsWindow(m_window) && m_pressed != Part::None)
+    if (IsWindow(self) && m_pressed != Part::None)
         SetTimer(m_window, kRepeatTimer, kFirstRepeat, nullptr);
 }
 
