@@ -12,7 +12,8 @@
     BUILT_IN(Button)                      \
     BUILT_IN(Edit)                        \
     BUILT_IN(ListBox)                     \
-    BUILT_IN(UpDown)
+    BUILT_IN(UpDown)                      \
+    BUILT_IN(ListView)
 
 namespace wce {
 

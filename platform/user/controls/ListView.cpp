@@ -23,12 +23,12 @@ std::u16string TextOf(LPCWSTR text) {
 
 }  // namespace
 
-void RegisterListViewClass() {
+ATOM RegisterListViewClass() {
     WNDCLASS windowClass{};
     windowClass.lpfnWndProc = &ListView::Procedure;
     windowClass.cbWndExtra = sizeof(ListView*);
     windowClass.lpszClassName = WC_LISTVIEW;
-    RegisterClass(&windowClass);  // fails harmlessly when the class is there already
+    return RegisterClass(&windowClass);
 }
 
 ListView::ListView(HWND window) : m_window(window) {}
@@ -200,9 +200,7 @@ LRESULT ListView::ListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case LVM_SETBKCOLOR:
         case LVM_SETTEXTCOLOR:
         case LVM_SETTEXTBKCOLOR: {
-            COLORREF& color = message == LVM_SETBKCOLOR     ? m_back
-                              : message == LVM_SETTEXTCOLOR ? m_text
-                                                            : m_textBack;
+            COLORREF& color = message == LVM_SETBKCOLOR ? m_back : message == LVM_SETTEXTCOLOR ? m_text : m_textBack;
             color = static_cast<COLORREF>(lParam);
             InvalidateAll();
             return TRUE;

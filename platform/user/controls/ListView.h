@@ -11,8 +11,9 @@
 
 namespace wce {
 
-// Registers the class (a second call fails harmlessly and keeps the first).
-void RegisterListViewClass();
+// Registers the class, from the layer's built-in class table (a second call fails harmlessly
+// and keeps the first).
+ATOM RegisterListViewClass();
 
 class ListView {
 public:

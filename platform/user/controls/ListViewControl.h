@@ -8,20 +8,14 @@
 // state images 1 (unchecked) and 2 (checked), owner-drawn fixed rows, vertical scrolling by rows
 // and horizontal scrolling by pixels when the columns are wider than the client area.
 #include "platform/user/User.h"
+#include "platform/user/controls/Notify.h"
 
 namespace wce {
 
 inline const WCHAR* const WC_LISTVIEW = u"SysListView32";
 
-// Notifications (WM_NOTIFY: wParam the control id, lParam an NMHDR or a structure that starts
-// with one).
-struct NMHDR {
-    HWND hwndFrom;
-    UINT_PTR idFrom;
-    UINT code;
-};
-using LPNMHDR = NMHDR*;
-
+// Notifications (WM_NOTIFY: wParam the control id, lParam an NMHDR of Notify.h or a structure
+// that starts with one).
 inline constexpr UINT NM_FIRST = 0;
 inline constexpr UINT NM_CLICK = NM_FIRST - 2;
 inline constexpr UINT NM_DBLCLK = NM_FIRST - 3;
@@ -29,12 +23,8 @@ inline constexpr UINT NM_RETURN = NM_FIRST - 4;
 inline constexpr UINT NM_SETFOCUS = NM_FIRST - 7;
 inline constexpr UINT NM_KILLFOCUS = NM_FIRST - 8;
 
-// Owner drawing (WM_MEASUREITEM and WM_DRAWITEM to the parent, wParam the control id).
-inline constexpr UINT ODT_MENU = 1;
-inline constexpr UINT ODT_LISTBOX = 2;
-inline constexpr UINT ODT_COMBOBOX = 3;
-inline constexpr UINT ODT_BUTTON = 4;
-inline constexpr UINT ODT_STATIC = 5;
+// Owner drawing (WM_MEASUREITEM and WM_DRAWITEM to the parent, wParam the control id); the
+// other control types are in Notify.h.
 inline constexpr UINT ODT_HEADER = 100;
 inline constexpr UINT ODT_TAB = 101;
 inline constexpr UINT ODT_LISTVIEW = 102;
@@ -357,7 +347,8 @@ inline int ListView_GetCountPerPage(HWND list) {
 inline BOOL ListView_GetItemRect(HWND list, int index, RECT* rect, LONG part) {
     if (rect != nullptr)
         rect->left = part;
-    return static_cast<BOOL>(SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
+    return static_cast<BOOL>(
+        SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
 }
 inline int ListView_HitTest(HWND list, LVHITTESTINFO* info) {
     return static_cast<int>(SendMessage(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));

@@ -16,6 +16,16 @@ bool IsEnterKey(const MSG* message) {
            message->wParam == VK_RETURN;
 }
 
+SCROLLINFO BarInfo(int maximum, int page, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(SCROLLINFO);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = std::max(0, maximum);
+    info.nPage = static_cast<UINT>(std::max(1, page));
+    info.nPos = position;
+    return info;
+}
+
 }  // namespace
 
 LRESULT ListView::DialogCode(const MSG* message) const {
@@ -221,11 +231,9 @@ void ListView::UpdateScrollBars() {
         const int content = geometry.ContentWidth();
         m_top = std::clamp(m_top, 0, std::max(0, m_items.Count() - page));
         m_left = std::clamp(m_left, 0, std::max(0, content - width));
-        SCROLLINFO rows{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, m_items.Count() - 1),
-                        static_cast<UINT>(page), m_top, 0};
+        SCROLLINFO rows = BarInfo(m_items.Count() - 1, page, m_top);
         SetScrollInfo(self, SB_VERT, &rows, TRUE);
-        SCROLLINFO pixels{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, content - 1),
-                          static_cast<UINT>(std::max(1, width)), m_left, 0};
+        SCROLLINFO pixels = BarInfo(content - 1, width, m_left);
         SetScrollInfo(self, SB_HORZ, &pixels, TRUE);
         if (!IsWindow(self))
             return;

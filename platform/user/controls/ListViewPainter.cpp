@@ -18,8 +18,7 @@ UINT CheckImage(const ListViewItem& item) {
 
 }  // namespace
 
-ListViewPainter::ListViewPainter(const ListViewItems& items, const ListViewGeometry& geometry,
-                                 const ListViewLook& look)
+ListViewPainter::ListViewPainter(const ListViewItems& items, const ListViewGeometry& geometry, const ListViewLook& look)
     : m_items(items), m_geometry(geometry), m_look(look) {}
 
 void ListViewPainter::Paint(HDC dc, const RECT& dirty) const {
