@@ -1,10 +1,9 @@
 #include "resources/Dialogs.h"
 
-#include "resources/DialogLayout.h"
-
 #include "platform/user/Dialog.h"
 #include "platform/user/controls/EditControl.h"
 #include "platform/user/controls/ListBoxControl.h"
+#include "platform/user/controls/ListViewControl.h"
 #include "platform/user/controls/StaticControl.h"
 #include "platform/user/controls/UpDownControl.h"
 #include "resources/ResourceIds.h"
@@ -19,6 +18,11 @@ constexpr std::size_t CountOf(const T (&)[N]) {
     return N;
 }
 
+// Every screen is made full screen when it starts; the templates' own size is a starting point
+// in dialog units of the system font.
+constexpr short kScreenWidth = 160;
+constexpr short kScreenHeight = 165;
+constexpr wce::DWORD kScreenStyle = wce::WS_POPUP | wce::WS_VISIBLE;
 constexpr wce::DWORD kShown = wce::WS_VISIBLE;
 
 // 145: the message box. Its caption is the box's.
@@ -45,6 +49,14 @@ const DialogItemResource kOptionsItems[] = {
     {u"msctls_updown32", u"Spin2", IDC_READING_SPIN, kSpinner, 0, 64, 56, 11, 10},
 };
 
+// 154: Dic Selection, one list view laid over the whole screen when it is filled.
+const DialogItemResource kDicSelectItems[] = {
+    {u"SysListView32", nullptr, IDC_DIC_LIST,
+     kShown | wce::WS_TABSTOP | wce::LVS_REPORT | wce::LVS_SINGLESEL | wce::LVS_SHOWSELALWAYS |
+         wce::LVS_NOCOLUMNHEADER,
+     0, 0, 0, kScreenWidth, kScreenHeight},
+};
+
 const DialogResource kMessageBox = {
     nullptr, kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kMessageBoxItems,
     CountOf(kMessageBoxItems)};
@@ -52,6 +64,8 @@ const DialogResource kAbout = {
     u"Nerika", kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kAboutItems, CountOf(kAboutItems)};
 const DialogResource kOptions = {
     u"Options", kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kOptionsItems, CountOf(kOptionsItems)};
+const DialogResource kDicSelect = {u"Dic Selection", kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight,
+                                   kDicSelectItems, CountOf(kDicSelectItems)};
 // 130: the text screen; its viewer is made when it starts.
 const DialogResource kTextScreen = {
     u"Nerika", kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, nullptr, 0};
@@ -62,7 +76,7 @@ const wce::ResourceEntry kDialogResources[] = {
     {wce::ResourceType::Dialog, IDD_TEXT_SCREEN, &kTextScreen, 0},
     {wce::ResourceType::Dialog, IDD_ABOUT, &kAbout, 0},
     {wce::ResourceType::Dialog, IDD_MESSAGE_BOX, &kMessageBox, 0},
-    {wce::ResourceType::Dialog, IDD_DIC_SELECT, &kDicSelectDialog, 0},
+    {wce::ResourceType::Dialog, IDD_DIC_SELECT, &kDicSelect, 0},
     {wce::ResourceType::Dialog, IDD_OPTIONS, &kOptions, 0},
 };
 

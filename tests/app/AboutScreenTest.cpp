@@ -61,7 +61,7 @@ TEST_F(MenuScreensTest, AboutEndsWithOkBackAnotherProgramOrAPlatformCancel) {
         {"OK", [](UiDriver& ui) { return ui.SoftKey1(); }},
         {"Back", [](UiDriver& ui) { return ui.Back(); }},
         {"another program", [](UiDriver& ui) { return ui.SwitchApp() && ui.ReturnApp(); }},
-        {"platform cancel", [](UiDriver& ui) { return PlatformCancel(ui); }},
+        {"platform cancel", [](UiDriver& ui) { return ui.PlatformCancel(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);

@@ -118,7 +118,7 @@ TEST_F(DicSelectTest, CancelBackAndAPlatformCancelKeepTheTicks) {
     const Way ways[] = {
         {"Cancel", [](UiDriver& ui) { return ui.SoftKey2(); }},
         {"Back", [](UiDriver& ui) { return ui.Back(); }},
-        {"platform cancel", [](UiDriver& ui) { return PlatformCancel(ui); }},
+        {"platform cancel", [](UiDriver& ui) { return ui.PlatformCancel(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);

@@ -2,12 +2,10 @@
 
 #include "core/Settings.h"
 #include "platform/registry/Registry.h"
-#include "tests/support/ControlClasses.h"
 
 using namespace wce;
 
 void MenuScreensTest::SetUp() {
-    RegisterControlClasses();
     std::string error;
     ASSERT_TRUE(m_device.BuildTiny(error)) << error;
 }
@@ -61,9 +59,4 @@ DWORD MenuScreensTest::StoredNumber(const WCHAR* name) {
         RegCloseKey(key);
     }
     return value;
-}
-
-bool PlatformCancel(UiDriver& ui) {
-    HWND dialog = ui.ActiveDialog();
-    return dialog != nullptr && PostMessage(dialog, WM_COMMAND, IDCANCEL, 0) && (ui.WaitUntilIdle() || !ui.Running());
 }

@@ -27,5 +27,3 @@ protected:
     UiDriver m_ui;
 };
 
-// The platform cancels the screen in front (WM_COMMAND IDCANCEL).
-bool PlatformCancel(UiDriver& ui);

@@ -87,7 +87,7 @@ TEST_F(MenuScreensTest, OptionsCancelBackAndAPlatformCancelChangeNothing) {
     };
     const Way ways[] = {
         {"Cancel", [](UiDriver& ui) { return ui.SoftKey2(); }},
-        {"platform cancel", [](UiDriver& ui) { return PlatformCancel(ui); }},
+        {"platform cancel", [](UiDriver& ui) { return ui.PlatformCancel(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);

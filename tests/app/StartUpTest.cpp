@@ -15,7 +15,6 @@
 #include "platform/registry/Registry.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ProgramDevice.h"
-#include "tests/support/ControlClasses.h"
 #include "tests/support/ProgramEnd.h"
 #include "tests/support/UiDriver.h"
 
@@ -23,11 +22,6 @@ using namespace wce;
 
 namespace {
 
-// The platform cancels the screen in front (WM_COMMAND IDCANCEL).
-bool PlatformCancel(UiDriver& ui) {
-    HWND dialog = ui.ActiveDialog();
-    return dialog != nullptr && PostMessage(dialog, WM_COMMAND, IDCANCEL, 0) && (ui.WaitUntilIdle() || !ui.Running());
-}
 
 constexpr const char16_t* kRomajiQuestion =
     u"Display word and kanji readings using romaji rather than kana? You can change this setting later by "
@@ -36,7 +30,6 @@ constexpr const char16_t* kRomajiQuestion =
 class StartUpTest : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterControlClasses();
         std::string error;
         ASSERT_TRUE(m_device.BuildTiny(error)) << error;
     }
@@ -177,7 +170,7 @@ TEST_F(StartUpTest, EveryOtherAnswerToTheQuestionMeansKana) {
         {"No", [](UiDriver& ui) { return ui.SoftKey2(); }},
         {"Back", [](UiDriver& ui) { return ui.Back(); }},
         {"another program", [](UiDriver& ui) { return ui.SwitchApp() && ui.ReturnApp(); }},
-        {"platform cancel", [](UiDriver& ui) { return PlatformCancel(ui); }},
+        {"platform cancel", [](UiDriver& ui) { return ui.PlatformCancel(); }},
     };
     for (const auto& [name, answer] : answers) {
         SCOPED_TRACE(name);

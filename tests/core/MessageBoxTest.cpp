@@ -12,7 +12,6 @@
 #include "resources/ResourceIds.h"
 #include "resources/StringIds.h"
 #include "tests/support/TemporaryDevice.h"
-#include "tests/support/ControlClasses.h"
 #include "tests/support/ProgramEnd.h"
 #include "tests/support/UiDriver.h"
 
@@ -20,11 +19,6 @@ using namespace wce;
 
 namespace {
 
-// The platform cancels the screen in front (WM_COMMAND IDCANCEL).
-bool PlatformCancel(UiDriver& ui) {
-    HWND dialog = ui.ActiveDialog();
-    return dialog != nullptr && PostMessage(dialog, WM_COMMAND, IDCANCEL, 0) && (ui.WaitUntilIdle() || !ui.Running());
-}
 
 std::u16string LongText() {
     std::u16string text;
@@ -44,7 +38,6 @@ SCROLLINFO FieldScroll(HWND field) {
 
 class MessageBoxTest : public testing::Test {
 protected:
-    void SetUp() override { RegisterControlClasses(); }
     void TearDown() override {
         if (m_ui.Running()) {
             EXPECT_TRUE(m_ui.Stop());
@@ -141,7 +134,7 @@ TEST_F(MessageBoxTest, EachWayOfAnsweringGivesItsNumber) {
         {"Yes by its soft key", MB_YESNO, [](UiDriver& ui) { return ui.SoftKey1(); }, IDYES},
         {"Back", MB_YESNO, [](UiDriver& ui) { return ui.Back(); }, static_cast<int>(IDM_BACK)},
         {"another program", MB_YESNO, [](UiDriver& ui) { return ui.SwitchApp(); }, IDCANCEL},
-        {"platform cancel", MB_OK, [](UiDriver& ui) { return PlatformCancel(ui); }, IDCANCEL},
+        {"platform cancel", MB_OK, [](UiDriver& ui) { return ui.PlatformCancel(); }, IDCANCEL},
     };
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.name);

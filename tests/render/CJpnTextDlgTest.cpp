@@ -16,7 +16,6 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/RenderTestSupport.h"
 #include "tests/support/TemporaryDevice.h"
-#include "tests/support/ControlClasses.h"
 #include "tests/support/ProgramEnd.h"
 #include "tests/support/UiDriver.h"
 
@@ -24,11 +23,6 @@ using namespace wce;
 
 namespace {
 
-// The platform cancels the screen in front (WM_COMMAND IDCANCEL).
-bool PlatformCancel(UiDriver& ui) {
-    HWND dialog = ui.ActiveDialog();
-    return dialog != nullptr && PostMessage(dialog, WM_COMMAND, IDCANCEL, 0) && (ui.WaitUntilIdle() || !ui.Running());
-}
 
 // Lines of the drawing font's two characters and a few words, over three screens in all.
 std::string LongText() {
@@ -44,7 +38,6 @@ std::string LongText() {
 // exit code.
 class CJpnTextDlgTest : public testing::Test {
 protected:
-    void SetUp() override { RegisterControlClasses(); }
     void TearDown() override {
         if (m_ui.Running()) {
             EXPECT_TRUE(m_ui.Stop());
@@ -183,7 +176,7 @@ TEST_F(CJpnTextDlgTest, EndsWithItsCommandsTheBackKeyOrAPlatformCancel) {
         {"New Search", [](UiDriver& ui) { return ui.SoftKey1(); }},
         {"Back button", [](UiDriver& ui) { return ui.SoftKey2(); }},
         {"Back key", [](UiDriver& ui) { return ui.Back(); }},
-        {"platform cancel", [](UiDriver& ui) { return PlatformCancel(ui); }},
+        {"platform cancel", [](UiDriver& ui) { return ui.PlatformCancel(); }},
     };
     const int expected[] = {static_cast<int>(IDM_SEARCH), static_cast<int>(IDM_BACK), static_cast<int>(IDM_BACK),
                             IDCANCEL};
