@@ -147,8 +147,8 @@ INT_PTR COptionsDlg::OptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
             return options->OnCommand(wParam);
         case WM_CTLCOLORDLG:
         case WM_CTLCOLORSTATIC:
-            return reinterpret_cast<INT_PTR>((
-                options->OnCtlColor(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))));
+            return reinterpret_cast<INT_PTR>(
+                (options->OnCtlColor(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))));
         case WM_HOTKEY:
             // Back belongs to the focused control.
             if (IsBackKey(message, lParam)) {

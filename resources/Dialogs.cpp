@@ -52,23 +52,31 @@ const DialogItemResource kOptionsItems[] = {
 // 154: Dic Selection, one list view laid over the whole screen when it is filled.
 const DialogItemResource kDicSelectItems[] = {
     {u"SysListView32", nullptr, IDC_DIC_LIST,
-     kShown | wce::WS_TABSTOP | wce::LVS_REPORT | wce::LVS_SINGLESEL | wce::LVS_SHOWSELALWAYS |
-         wce::LVS_NOCOLUMNHEADER,
+     kShown | wce::WS_TABSTOP | wce::LVS_REPORT | wce::LVS_SINGLESEL | wce::LVS_SHOWSELALWAYS | wce::LVS_NOCOLUMNHEADER,
      0, 0, 0, kScreenWidth, kScreenHeight},
 };
 
-const DialogResource kMessageBox = {
-    nullptr, kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kMessageBoxItems,
-    CountOf(kMessageBoxItems)};
-const DialogResource kAbout = {
-    u"Nerika", kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kAboutItems, CountOf(kAboutItems)};
-const DialogResource kOptions = {
-    u"Options", kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kOptionsItems, CountOf(kOptionsItems)};
-const DialogResource kDicSelect = {u"Dic Selection", kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight,
-                                   kDicSelectItems, CountOf(kDicSelectItems)};
+const DialogResource kMessageBox = {nullptr,
+                                    kScreenStyle,
+                                    0,
+                                    nullptr,
+                                    0,
+                                    0,
+                                    0,
+                                    kScreenWidth,
+                                    kScreenHeight,
+                                    kMessageBoxItems,
+                                    CountOf(kMessageBoxItems)};
+const DialogResource kAbout = {u"Nerika",   kScreenStyle,        0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight,
+                               kAboutItems, CountOf(kAboutItems)};
+const DialogResource kOptions = {u"Options",    kScreenStyle,          0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight,
+                                 kOptionsItems, CountOf(kOptionsItems)};
+const DialogResource kDicSelect = {
+    u"Dic Selection",        kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kDicSelectItems,
+    CountOf(kDicSelectItems)};
 // 130: the text screen; its viewer is made when it starts.
-const DialogResource kTextScreen = {
-    u"Nerika", kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, nullptr, 0};
+const DialogResource kTextScreen = {u"Nerika",    kScreenStyle,  0,       nullptr, 0, 0, 0,
+                                    kScreenWidth, kScreenHeight, nullptr, 0};
 
 }  // namespace
 

@@ -40,8 +40,8 @@ protected:
         return text;
     }
     static bool Checked(HWND list, int index) {
-        const auto state = static_cast<UINT>(SendMessage(list, LVM_GETITEMSTATE, static_cast<WPARAM>(index),
-                                                         LVIS_STATEIMAGEMASK));
+        const auto state =
+            static_cast<UINT>(SendMessage(list, LVM_GETITEMSTATE, static_cast<WPARAM>(index), LVIS_STATEIMAGEMASK));
         return ((state & LVIS_STATEIMAGEMASK) >> 12) == 2;
     }
     // Taps the check box at the left of an item.

@@ -26,4 +26,3 @@ protected:
     ProgramDevice m_device;
     UiDriver m_ui;
 };
-

@@ -22,7 +22,6 @@ using namespace wce;
 
 namespace {
 
-
 constexpr const char16_t* kRomajiQuestion =
     u"Display word and kanji readings using romaji rather than kana? You can change this setting later by "
     u"selecting \"Options\" in the menu.";
@@ -77,9 +76,11 @@ struct Failure {
 
 TEST_F(StartUpTest, AFailureShowsItsMessageAndTheProgramEndsWithoutAWindow) {
     const Failure failures[] = {
-        {"no large font", [](const ProgramDevice& d) { std::filesystem::remove(d.DataFolder() / "newknj24.hbf"); },
+        {"no large font",
+         [](const ProgramDevice& d) { std::filesystem::remove(d.DataFolder() / "newknj24.hbf"); },
          {u"No large Japanese font found."}},
-        {"no small font", [](const ProgramDevice& d) { std::filesystem::remove(d.DataFolder() / "newknj16.hbf"); },
+        {"no small font",
+         [](const ProgramDevice& d) { std::filesystem::remove(d.DataFolder() / "newknj16.hbf"); },
          {u"No small Japanese font found."}},
         // A font file that is found but cannot be used: its own box, then the failure report.
         {"unusable small font",

@@ -11,14 +11,13 @@
 #include "platform/Windows.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringIds.h"
-#include "tests/support/TemporaryDevice.h"
 #include "tests/support/ProgramEnd.h"
+#include "tests/support/TemporaryDevice.h"
 #include "tests/support/UiDriver.h"
 
 using namespace wce;
 
 namespace {
-
 
 std::u16string LongText() {
     std::u16string text;

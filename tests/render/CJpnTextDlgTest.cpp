@@ -14,15 +14,14 @@
 #include "render/CHBFBitmapFont.h"
 #include "render/CJpnTextDlg.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/ProgramEnd.h"
 #include "tests/support/RenderTestSupport.h"
 #include "tests/support/TemporaryDevice.h"
-#include "tests/support/ProgramEnd.h"
 #include "tests/support/UiDriver.h"
 
 using namespace wce;
 
 namespace {
-
 
 // Lines of the drawing font's two characters and a few words, over three screens in all.
 std::string LongText() {
@@ -226,8 +225,8 @@ TEST_F(CJpnTextDlgTest, AShortTextStaysPutAndTheLogoSitsAtTheBottomRight) {
 TEST_F(CJpnTextDlgTest, ScreenshotOfAnEntry) {
     const WCHAR* font = WriteDrawingFont(m_device);
     const char* real = std::getenv("NERIKA_REAL_DEVICE");
-    const std::filesystem::path source = real != nullptr ? std::filesystem::path(real) / "Program Files" / "Nerika"
-                                                         : std::filesystem::path();
+    const std::filesystem::path source =
+        real != nullptr ? std::filesystem::path(real) / "Program Files" / "Nerika" : std::filesystem::path();
     std::string entry;
     if (real != nullptr && std::filesystem::exists(source / "newknj16.hbf")) {
         for (const char* name : {"newknj16.hbf", "newknj16.bin"}) {
