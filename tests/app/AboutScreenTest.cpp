@@ -2,6 +2,9 @@
 // program in front or a cancel by the platform.
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+
 #include "core/BlendedBitmap.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/MenuScreenFixture.h"
@@ -70,6 +73,20 @@ TEST_F(MenuScreensTest, AboutEndsWithOkBackAnotherProgramOrAPlatformCancel) {
         EXPECT_TRUE(OnMainScreen());
         EXPECT_EQ(m_ui.NavigationBar().text, u"Nerika");
     }
+}
+
+TEST_F(MenuScreensTest, AboutWritesItsTraceLinesAndIsMadeForOneRun) {
+    std::mutex lock;
+    std::string trace;
+    SetDebugOutputSink([&](std::string_view text) {
+        std::lock_guard guard(lock);
+        trace.append(text);
+    });
+    ASSERT_NE(Open(u"About", u"Nerika"), nullptr);
+    ASSERT_TRUE(m_ui.SoftKey1());
+    SetDebugOutputSink({});
+    EXPECT_NE(trace.find("AboutDlgProc:\t"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("~CAboutDlg()\n~CScreen()\n"), std::string::npos) << trace;
 }
 
 }  // namespace

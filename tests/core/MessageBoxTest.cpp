@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "core/MessageBox.h"
@@ -168,6 +169,21 @@ TEST_F(MessageBoxTest, TwoBoxesInARowShowEachItsOwnCaptionAndTextsComeByNumber) 
     TapMenuBarButton(m_ui, 0);
     ASSERT_TRUE(WaitForProgramEnd(m_ui));
     EXPECT_EQ(m_ui.ExitCode(), 11);
+}
+
+TEST_F(MessageBoxTest, ItsProcedureAndDestructorsWriteTheirTraceLines) {
+    std::mutex lock;
+    std::string trace;
+    SetDebugOutputSink([&](std::string_view text) {
+        std::lock_guard guard(lock);
+        trace.append(text);
+    });
+    StartBox(u"Invalid search result.", u"Nerika Msg", MB_OK);
+    TapMenuBarButton(m_ui, 0);
+    ASSERT_TRUE(WaitForProgramEnd(m_ui));
+    SetDebugOutputSink({});
+    EXPECT_NE(trace.find("MessageBoxProc:\t"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("~CMessageBoxDlg()\n~CScreen()\n"), std::string::npos) << trace;
 }
 
 }  // namespace
