@@ -67,6 +67,7 @@ std::unique_ptr<HandleObject> HandleTable::Remove(std::uintptr_t value) {
         return nullptr;
     std::unique_ptr<HandleObject> object(slot->object.load(std::memory_order_relaxed));
     slot->value.store(0, std::memory_order_relaxed);
+    s_removals.fetch_add(1, std::memory_order_release);
     // Released after the value is cleared: a look-up that reads this or a later object reads
     // the slot's value as changed on its second read.
     slot->object.store(nullptr, std::memory_order_release);

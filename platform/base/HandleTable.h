@@ -56,6 +56,9 @@ public:
     // Takes the object out; its value is dead from then on. Null when the value is not live.
     std::unique_ptr<HandleObject> Remove(std::uintptr_t value);
     std::size_t LiveCount() const;
+    // Counts the removals from every table, each made before its object is freed: an object found
+    // for a value while the count stayed the same is still the value's object.
+    static std::uint64_t Removals() { return s_removals.load(std::memory_order_acquire); }
 
     static HandleKind KindOf(std::uintptr_t value) { return static_cast<HandleKind>(value & kKindMask); }
     static std::uint32_t IndexOf(std::uintptr_t value) {
@@ -95,6 +98,7 @@ private:
     std::size_t m_live = 0;
     std::uint32_t m_firstGeneration;
     std::uint32_t m_lastGeneration;
+    static inline std::atomic<std::uint64_t> s_removals{0};
 };
 
 inline HandleTable& HandleTable::Instance() {

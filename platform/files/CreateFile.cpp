@@ -240,6 +240,37 @@ HANDLE OpenThroughFile(const ResolvedPath& resolved, DWORD access, DWORD shareMo
     return file;
 }
 
+// The file objects this thread found last, one for each of a few slots: a search seeks and reads
+// its two open files dozens of times. One is used again only while no handle has been removed
+// from any table since it was found, so a closed handle is never taken for a live one.
+struct RecentFile {
+    std::uintptr_t value = 0;
+    std::uint64_t removals = 0;
+    FileObject* object = nullptr;
+};
+constexpr std::uintptr_t kRecentFiles = 4;
+thread_local RecentFile t_recentFiles[kRecentFiles];
+
+// The look-up that found no recent file: kept out of the calls that inline FileOf.
+[[gnu::noinline]] FileObject* FindFile(HANDLE file, RecentFile& recent, std::uint64_t removals) {
+    FileObject* object = HandleAs<FileObject>(file);
+    if (object != nullptr) {
+        recent = RecentFile{HandleValueOf(file), removals, object};
+    }
+    return object;
+}
+
+[[gnu::always_inline]] inline FileObject* FileOf(HANDLE file) {
+    const std::uintptr_t value = HandleValueOf(file);
+    RecentFile& recent = t_recentFiles[HandleTable::IndexOf(value) % kRecentFiles];
+    // Counted before the look-up: a removal after it changes the count the next call compares.
+    const std::uint64_t removals = HandleTable::Removals();
+    if (recent.value == value && recent.removals == removals && recent.object != nullptr) {
+        return recent.object;
+    }
+    return FindFile(file, recent, removals);
+}
+
 }  // namespace
 
 HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*/, DWORD disposition, DWORD flags,
@@ -309,32 +340,32 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD shareMode, void* /*security*
 }
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, void* /*overlapped*/) {
-    FileObject* object = HandleAs<FileObject>(file);
+    FileObject* object = FileOf(file);
     return object != nullptr ? object->Read(buffer, bytesToRead, bytesRead) : FALSE;
 }
 
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten, void* /*overlapped*/) {
-    FileObject* object = HandleAs<FileObject>(file);
+    FileObject* object = FileOf(file);
     return object != nullptr ? object->Write(buffer, bytesToWrite, bytesWritten) : FALSE;
 }
 
 DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD moveMethod) {
-    FileObject* object = HandleAs<FileObject>(file);
+    FileObject* object = FileOf(file);
     return object != nullptr ? object->Seek(distance, distanceHigh, moveMethod) : INVALID_SET_FILE_POINTER;
 }
 
 DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh) {
-    FileObject* object = HandleAs<FileObject>(file);
+    FileObject* object = FileOf(file);
     return object != nullptr ? object->Size(sizeHigh) : INVALID_FILE_SIZE;
 }
 
 BOOL SetEndOfFile(HANDLE file) {
-    FileObject* object = HandleAs<FileObject>(file);
+    FileObject* object = FileOf(file);
     return object != nullptr ? object->SetEnd() : FALSE;
 }
 
 BOOL FlushFileBuffers(HANDLE file) {
-    FileObject* object = HandleAs<FileObject>(file);
+    FileObject* object = FileOf(file);
     return object != nullptr ? object->Flush() : FALSE;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -291,6 +292,35 @@ TEST_F(FilesTest, HandlesCloseOnceAndSearchesCloseWithFindClose) {
     ASSERT_NE(search, INVALID_HANDLE_VALUE);
     EXPECT_FALSE(CloseHandle(search));
     EXPECT_TRUE(FindClose(search));
+}
+
+TEST_F(FilesTest, AClosedHandleNeverReadsTheFileThatTakesItsPlace) {
+    WriteHostFile(Root() / "a.vf", "aaaa");
+    WriteHostFile(Root() / "b.vf", "bbbb");
+    struct Case {
+        const char* name;
+        bool closedByAnotherThread;
+    };
+    for (const Case& c : {Case{"closed here", false}, Case{"closed by another thread", true}}) {
+        SCOPED_TRACE(c.name);
+        HANDLE first = Open(u"\\a.vf", GENERIC_READ, FILE_SHARE_READ);
+        ASSERT_NE(first, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(ReadAll(first, 2), "aa");  // the handle's object is now the last one found here
+        if (c.closedByAnotherThread) {
+            std::thread([first] { EXPECT_TRUE(CloseHandle(first)); }).join();
+        } else {
+            ASSERT_TRUE(CloseHandle(first));
+        }
+        HANDLE second = Open(u"\\b.vf", GENERIC_READ, FILE_SHARE_READ);  // may fill the same slot
+        ASSERT_NE(second, INVALID_HANDLE_VALUE);
+        char bytes[4] = {};
+        DWORD read = 7;
+        EXPECT_FALSE(ReadFile(first, bytes, 2, &read, nullptr));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+        EXPECT_EQ(SetFilePointer(first, 0, nullptr, FILE_BEGIN), INVALID_SET_FILE_POINTER);
+        EXPECT_EQ(ReadAll(second, 2), "bb");
+        ASSERT_TRUE(CloseHandle(second));
+    }
 }
 
 namespace {
