@@ -411,8 +411,8 @@ TEST_P(ReplaceTest, AMoveOverAnExistingFileReplacesItOrLeavesBothAlone) {
     if (c.readOnlyTarget) {
         ASSERT_TRUE(SetFileAttributes(u"\\My Documents\\old.hst", FILE_ATTRIBUTE_READONLY));
     }
-    HANDLE held = c.targetHeldOpen ? Open(u"\\My Documents\\old.hst", GENERIC_READ, FILE_SHARE_READ)
-                                   : INVALID_HANDLE_VALUE;
+    HANDLE held =
+        c.targetHeldOpen ? Open(u"\\My Documents\\old.hst", GENERIC_READ, FILE_SHARE_READ) : INVALID_HANDLE_VALUE;
     EXPECT_EQ(MoveFileEx(u"\\My Documents\\new.hst", u"\\MY DOCUMENTS\\OLD.HST", c.flags) != FALSE, c.moves);
     if (!c.moves) {
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(c.lastError));
