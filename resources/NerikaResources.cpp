@@ -7,6 +7,7 @@
 #include "resources/MenuBars.h"
 #include "resources/Pictures.h"
 #include "resources/StringTable.h"
+#include "resources/WordSearchDialogs.h"
 
 wce::HINSTANCE LoadNerikaResources() {
     wce::HINSTANCE module = wce::RegisterModule(kStringTable, kStringTableSize);
@@ -18,6 +19,7 @@ wce::HINSTANCE LoadNerikaResources() {
         wce::AddModuleResources(module, kMenuBarResources, kMenuBarResourcesSize);
         wce::AddModuleResources(module, kPictureResources, kPictureResourcesSize);
         wce::AddModuleResources(module, kDialogResources, kDialogResourcesSize);
+        wce::AddModuleResources(module, kWordSearchResources, kWordSearchResourcesSize);
     });
     return module;
 }
