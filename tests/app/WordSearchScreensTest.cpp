@@ -216,9 +216,20 @@ TEST_F(WordSearchFlowTest, ATermOfAHundredCharactersKeepsNinetyNine) {
         EXPECT_EQ(shown.size(), 99u);
         EXPECT_EQ(shown, std::u16string(typed.begin(), typed.begin() + 99));
         ASSERT_TRUE(Ui().SoftKey1());
-        const std::u16string title = Ui().NavigationBar().text;
-        ASSERT_EQ(HandOvers().size(), 1u) << std::string(title.begin(), title.end());
-        EXPECT_EQ(HandOvers()[0].count, 0);
+        if (flow == WordFlow::English) {
+            // The engine refuses an English key that long: "No matches found." on the text
+            // screen, whose Back returns to the term.
+            EXPECT_TRUE(HandOvers().empty());
+            EXPECT_EQ(Ui().NavigationBar().text, u"Nerika");
+            auto bar = Ui().MenuBar();
+            ASSERT_TRUE(bar.has_value());
+            ASSERT_EQ(bar->buttons.size(), 2u);
+            EXPECT_EQ(bar->buttons[1].text, u"Back");
+            ASSERT_TRUE(Ui().Back());
+        } else {
+            ASSERT_EQ(HandOvers().size(), 1u);
+            EXPECT_EQ(HandOvers()[0].count, 0);
+        }
         WCHAR term[kTermCapacity] = {};
         int exact = -1;
         if (flow == WordFlow::English) {
