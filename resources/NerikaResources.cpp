@@ -6,6 +6,7 @@
 #include "resources/Dialogs.h"
 #include "resources/MenuBars.h"
 #include "resources/Pictures.h"
+#include "resources/ResultsResources.h"
 #include "resources/StringTable.h"
 #include "resources/WordSearchDialogs.h"
 
@@ -20,6 +21,7 @@ wce::HINSTANCE LoadNerikaResources() {
         wce::AddModuleResources(module, kPictureResources, kPictureResourcesSize);
         wce::AddModuleResources(module, kDialogResources, kDialogResourcesSize);
         wce::AddModuleResources(module, kWordSearchResources, kWordSearchResourcesSize);
+        wce::AddModuleResources(module, kResultsResources, kResultsResourcesSize);
     });
     return module;
 }
