@@ -39,6 +39,8 @@ protected:
     // Starts on a copy of the real data rather than the tiny device; false (with the reason) to
     // skip on. Called before the first StartFlow.
     bool UseRealDevice(std::string& reason);
+    // The device has been built by the test itself.
+    void MarkDeviceReady() { m_deviceReady = true; }
     // The command the next results hand-over answers with.
     void Answer(int command);
     std::vector<ResultsHandOver> HandOvers();
