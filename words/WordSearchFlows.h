@@ -36,7 +36,8 @@ int RunJapaneseWordFlow(wce::HWND owner, CJSearchTermDlg& termScreen, CJpnTextDl
 
 // The compounds of the options screen's kanji (set beforehand with SetKanji): 40040 when the user
 // backs out of the options, 2 when they are cancelled, 40002 in every other case.
-int FindCompounds(wce::HWND owner, CWordSearchParamDlg& optionsScreen, const WordResultsScreen& showResults = ShownWordResults());
+int FindCompounds(wce::HWND owner, CWordSearchParamDlg& optionsScreen,
+                  const WordResultsScreen& showResults = ShownWordResults());
 
 // The same over the options screen's single object, its owner the display's (the kanji screens
 // call this once they have set the kanji).

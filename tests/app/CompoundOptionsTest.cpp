@@ -25,11 +25,10 @@ protected:
     bool AddCompounds() {
         std::string error;
         std::string reason;
-        const bool built = m_device.BuildTiny(error) &&
-                           m_device.AddDictionary("compounds",
-                                                  "水曜日 [すいようび] /(n) Wednesday/\n"
-                                                  "香水 [こうすい] /(n) perfume/\n",
-                                                  error);
+        const bool built = m_device.BuildTiny(error) && m_device.AddDictionary("compounds",
+                                                                               "水曜日 [すいようび] /(n) Wednesday/\n"
+                                                                               "香水 [こうすい] /(n) perfume/\n",
+                                                                               error);
         EXPECT_TRUE(built) << error;
         MarkDeviceReady();
         return built;
