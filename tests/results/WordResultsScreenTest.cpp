@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DataFiles.h"
+#include "history/CSearchHistory.h"
 #include "core/SearchFolders.h"
 #include "core/Settings.h"
 #include "platform/Windows.h"
@@ -92,7 +93,8 @@ protected:
             CSearchResultsJpn screen(&font, cache);
             m_text = &text;
             m_cache = &cache;
-            SetWordDisplay({nullptr, instance, &screen, &text, [this](const WordResult& r) { m_history.push_back(r); }});
+            SetWordDisplay({nullptr, instance, &screen, &text,
+                            [this](const WordResult& r) { m_history.AddToHistory(MakeWordRecord(r)); }});
             static SearchRunResults outcome;
             if (run.given.empty()) {
                 char term[100] = {};
@@ -161,7 +163,7 @@ protected:
     UiDriver m_ui;
     CJpnTextDlg* m_text = nullptr;
     CRowImageCache* m_cache = nullptr;
-    std::vector<WordResult> m_history;
+    CSearchHistory m_history;
     int m_found = 0;
 };
 
@@ -222,16 +224,25 @@ TEST_F(WordResultsScreenTest, ATapOpensTheEntryAndBackReturnsToTheSameRow) {
     const std::string text = EntryText();
     EXPECT_NE(text.find("\n[READINGS]\nみず\n[MEANINGS]\n(n) water number "), std::string::npos) << text;
     EXPECT_EQ(Buttons(), (std::vector<std::u16string>{u"New Search", u"Menu"}));
-    ASSERT_EQ(m_history.size(), 1u);
+    ASSERT_EQ(m_history.Count(), 1);
+    const HistoryRecord shown = m_history.Get(0);
+    EXPECT_EQ(shown.kind, kEnglishSearchKind);
+    EXPECT_EQ(shown.position, 1);  // the second dictionary
     ASSERT_TRUE(m_ui.Back());
     ASSERT_EQ(Title(), u"Search Results");
     EXPECT_EQ(Selected(), 3);
     EXPECT_GT(CountPixels(Row(3), kYellow), 20);
-    // The same row again, by the action key: remembered once more.
+    // The same row again, by the action key: the same record, still the newest.
     ASSERT_TRUE(m_ui.Key(VK_RETURN));
     EXPECT_EQ(EntryText(), text);
-    EXPECT_EQ(m_history.size(), 2u);
-    EXPECT_EQ(m_history[0].lineStart, m_history[1].lineStart);
+    ASSERT_EQ(m_history.Count(), 1);
+    EXPECT_EQ(m_history.Get(0), shown);
+    // Another row is remembered before it.
+    ASSERT_TRUE(m_ui.Back());
+    ASSERT_TRUE(m_ui.Tap(Row(1)));
+    ASSERT_EQ(m_history.Count(), 2);
+    EXPECT_EQ(m_history.Get(1), shown);
+    EXPECT_NE(m_history.Get(0), shown);
     EXPECT_EQ(EndWithButton(0), static_cast<int>(IDM_SEARCH));
 }
 
@@ -241,7 +252,7 @@ TEST_F(WordResultsScreenTest, NoResultShowsNoMatchesFound) {
     EXPECT_EQ(Title(), u"Nerika");
     EXPECT_EQ(EntryText(), "No matches found.");
     EXPECT_EQ(Buttons(), (std::vector<std::u16string>{u"New Search", u"Back"}));
-    EXPECT_TRUE(m_history.empty());
+    EXPECT_EQ(m_history.Count(), 0);
     EXPECT_EQ(EndWithBack(), static_cast<int>(IDM_BACK));
 }
 
@@ -250,7 +261,8 @@ TEST_F(WordResultsScreenTest, OneResultGoesStraightToItsEntry) {
     EXPECT_EQ(m_found, 1);
     EXPECT_EQ(Title(), u"Nerika");
     EXPECT_EQ(EntryText(), "ミルク\n[READINGS]\n\n[MEANINGS]\n(n) milk");
-    ASSERT_EQ(m_history.size(), 1u);
+    ASSERT_EQ(m_history.Count(), 1);
+    EXPECT_EQ(m_history.Get(0).position, 1);
     EXPECT_EQ(EndWithBack(), static_cast<int>(IDM_BACK));
 }
 
@@ -284,12 +296,12 @@ TEST_F(WordResultsScreenTest, AFailedReadIsReportedNotRememberedAndTheListComesB
     ASSERT_TRUE(m_ui.Key(VK_RETURN));
     EXPECT_EQ(Title(), u"Nerika Msg");
     EXPECT_EQ(MessageText(), u"Unable to read word info.");
-    EXPECT_TRUE(m_history.empty());
+    EXPECT_EQ(m_history.Count(), 0);
     TemporaryDevice::WriteHostFile(text, whole);
     ASSERT_TRUE(TapMenuBarButton(m_ui, 0));
     EXPECT_EQ(Title(), u"Search Results");
     EXPECT_EQ(Selected(), 2);
-    EXPECT_TRUE(m_history.empty());
+    EXPECT_EQ(m_history.Count(), 0);
 }
 
 TEST_F(WordResultsScreenTest, ASingleResultThatCannotBeReadGoesBackToTheTerm) {
@@ -297,7 +309,7 @@ TEST_F(WordResultsScreenTest, ASingleResultThatCannotBeReadGoesBackToTheTerm) {
     EXPECT_EQ(Title(), u"Nerika Msg");
     EXPECT_EQ(MessageText(), u"Unable to read word info.");
     EXPECT_EQ(EndWithButton(0), static_cast<int>(IDM_BACK));
-    EXPECT_TRUE(m_history.empty());
+    EXPECT_EQ(m_history.Count(), 0);
 }
 
 TEST_F(WordResultsScreenTest, ResultsOfADictionaryNotInTheSetAreNotListed) {
