@@ -164,6 +164,7 @@ void PageThrough(benchmark::State& state, bool emptyCacheEachFrame) {
     HWND list = GetDlgItem(bench.ui.ActiveDialog(), IDC_RESULTS_LIST);
     const int last = ListView_GetItemCount(list) - 1;
     double seconds = 0;
+    double totalSeconds = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
         bench.ui.Key(VK_HOME);
@@ -178,10 +179,10 @@ void PageThrough(benchmark::State& state, bool emptyCacheEachFrame) {
             ++frames;
         }
         state.SetIterationTime(seconds);
+        totalSeconds += seconds;
         seconds = 0;
     }
-    state.counters["frame_ms"] = benchmark::Counter(static_cast<double>(frames) / 1000.0,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_ms"] = totalSeconds * 1000.0 / static_cast<double>(frames > 0 ? frames : 1);
     CloseResults(bench);
 }
 
@@ -208,10 +209,11 @@ void BM_TapRowToEntryFirstFrame(benchmark::State& state) {
         ListView_GetItemRect(list, 2, &row, LVIR_BOUNDS);
         MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&row), 2);
         const auto start = std::chrono::steady_clock::now();
-        bench.ui.Tap(row);
+        bench.ui.Tap(row.left + 60, (row.top + row.bottom) / 2);  // rows run wider than the screen
         state.SetIterationTime(Seconds(start));
         if (bench.ui.NavigationBar().text != u"Nerika") {
-            state.SkipWithError("the entry did not open");
+            const std::u16string title = bench.ui.NavigationBar().text;
+            state.SkipWithError(("the entry did not open: " + std::string(title.begin(), title.end())).c_str());
             return;
         }
         bench.ui.Back();

@@ -124,6 +124,8 @@ protected:
         RECT row{};
         ListView_GetItemRect(List(), index, &row, LVIR_BOUNDS);
         MapWindowPoints(List(), nullptr, reinterpret_cast<POINT*>(&row), 2);
+        // Rows wider than the screen scroll sideways: only the visible part counts.
+        row.right = std::min<LONG>(row.right, m_ui.Width());
         return row;
     }
     int CountPixels(const RECT& rect, std::uint32_t colour) const {
