@@ -30,6 +30,8 @@
 #include "words/DicList.h"
 #include "words/EntryRow.h"
 #include "words/SearchRun.h"
+#include "words/WordDicFile.h"
+#include "words/WordDicReader.h"
 #include "words/WordDisplay.h"
 
 using namespace wce;
@@ -320,6 +322,75 @@ TEST_F(WordResultsScreenTest, ResultsOfADictionaryNotInTheSetAreNotListed) {
     ASSERT_EQ(Title(), u"Search Results");
     // Two equal neighbours are listed once; the one of position 9 not at all.
     EXPECT_EQ(ListView_GetItemCount(List()), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The real dictionaries and fonts, when NERIKA_REAL_DEVICE names them: screenshots to look at.
+class RealResultsScreenTest : public WordResultsScreenTest {
+protected:
+    void SetUp() override {
+        std::string reason;
+        if (!m_device.CopyReal(reason)) {
+            GTEST_SKIP() << reason;
+        }
+    }
+
+    // The result of the entry line that begins with prefix (EUC-JP) among the term's results.
+    static std::optional<WordResult> FindEntry(const std::string& term, BYTE kind, const std::string& prefix) {
+        if (!LoadDicList()) {
+            return std::nullopt;
+        }
+        static SearchRunResults outcome;
+        char buffer[100] = {};
+        std::strncpy(buffer, term.c_str(), sizeof buffer - 1);
+        RunSearch(buffer, kind, 0, SearchRunDics::Enabled, outcome);
+        std::optional<WordResult> found;
+        for (int i = 0; i < outcome.count && !found; ++i) {
+            const WordResult& result = outcome.results[i];
+            WordDicFile file = OpenWordDicFile(g_dicList.At(DicIdPosition(result.dicId)).textPath);
+            char line[kRowLineSize] = {};
+            if (file && ReadLine(file.get(), result.lineStart, line, kRowLineSize) != 0 &&
+                std::string(line).rfind(prefix, 0) == 0) {
+                found = result;
+            }
+        }
+        g_dicList.Clear();
+        return found;
+    }
+};
+
+TEST_F(RealResultsScreenTest, ResultsForWater) {
+    Start("water");
+    ASSERT_EQ(Title(), u"Search Results");
+    EXPECT_EQ(m_found, kMaxSearchResults);
+    EXPECT_GT(CountPixels(Row(1), kRed), 20);
+    EXPECT_FALSE(m_ui.Screenshot("results-water").empty());
+}
+
+TEST_F(RealResultsScreenTest, ResultsForMizu) {
+    Start(DisplayRun{ToEuc("みず"), kJapaneseSearchKind, false, {}});
+    ASSERT_EQ(Title(), u"Search Results");
+    EXPECT_GT(m_found, 1);
+    EXPECT_FALSE(m_ui.Screenshot("results-mizu").empty());
+}
+
+TEST_F(RealResultsScreenTest, TheEntryOfMizuInKana) {
+    const auto mizu = FindEntry(ToEuc("みず"), kJapaneseSearchKind, ToEuc("水 [みず]"));
+    ASSERT_TRUE(mizu.has_value());
+    Start(DisplayRun{"", kJapaneseSearchKind, false, {*mizu}});
+    EXPECT_EQ(EntryText().rfind("水\n[READINGS]\nみず\n[MEANINGS]\n", 0), 0u) << EntryText();
+    EXPECT_FALSE(m_ui.Screenshot("entry-mizu-kana").empty());
+}
+
+TEST_F(RealResultsScreenTest, TheEntryOfMizuInRomaji) {
+    const auto mizu = FindEntry(ToEuc("みず"), kJapaneseSearchKind, ToEuc("水 [みず]"));
+    ASSERT_TRUE(mizu.has_value());
+    Start(DisplayRun{"", kJapaneseSearchKind, true, {*mizu}});
+    EXPECT_EQ(EntryText().rfind("水\n[READINGS]\nmizu\n[MEANINGS]\n", 0), 0u) << EntryText();
+    EXPECT_FALSE(m_ui.Screenshot("entry-mizu-romaji").empty());
 }
 
 }  // namespace
