@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/DataFiles.h"
-#include "history/CSearchHistory.h"
 #include "core/SearchFolders.h"
 #include "core/Settings.h"
+#include "history/CSearchHistory.h"
 #include "platform/Windows.h"
 #include "platform/user/controls/ListViewControl.h"
 #include "render/CHBFBitmapFont.h"
@@ -108,8 +108,8 @@ protected:
             }
             m_found = outcome.count;
             int count = outcome.count;
-            const int command = ShowWordResults(outcome.results, count, run.romaji ? kWordDisplayPartsRomaji
-                                                                                  : kWordDisplayParts);
+            const int command =
+                ShowWordResults(outcome.results, count, run.romaji ? kWordDisplayPartsRomaji : kWordDisplayParts);
             SetWordDisplay({});
             m_text = nullptr;
             m_cache = nullptr;
@@ -214,9 +214,11 @@ TEST_F(WordResultsScreenTest, ScrollsByKeysAndByTheStylus) {
     // A tap in the scroll bar's page area below the thumb moves on by a page.
     RECT bar{};
     GetWindowRect(list, &bar);
-    ASSERT_TRUE(m_ui.Tap(bar.right - GetSystemMetrics(SM_CXVSCROLL) / 2, bar.bottom - GetSystemMetrics(SM_CYVSCROLL) - 4));
+    ASSERT_TRUE(
+        m_ui.Tap(bar.right - GetSystemMetrics(SM_CXVSCROLL) / 2, bar.bottom - GetSystemMetrics(SM_CYVSCROLL) - 4));
     EXPECT_GT(ListView_GetTopIndex(list), afterKey);
-    EXPECT_GT(CountPixels(Row(ListView_GetTopIndex(list)), kRed) + CountPixels(Row(ListView_GetTopIndex(list)), kYellow), 20);
+    EXPECT_GT(
+        CountPixels(Row(ListView_GetTopIndex(list)), kRed) + CountPixels(Row(ListView_GetTopIndex(list)), kYellow), 20);
     EXPECT_EQ(Title(), u"Search Results");
 }
 
@@ -318,7 +320,8 @@ TEST_F(WordResultsScreenTest, ASingleResultThatCannotBeReadGoesBackToTheTerm) {
 
 TEST_F(WordResultsScreenTest, ResultsOfADictionaryNotInTheSetAreNotListed) {
     const WordResult inSet{0, MakeDicId(kEnglishSearchKind, 0)};
-    Start(DisplayRun{"", kEnglishSearchKind, false, {inSet, inSet, WordResult{0, MakeDicId(kEnglishSearchKind, 9)}, inSet}});
+    Start(DisplayRun{
+        "", kEnglishSearchKind, false, {inSet, inSet, WordResult{0, MakeDicId(kEnglishSearchKind, 9)}, inSet}});
     ASSERT_EQ(Title(), u"Search Results");
     // Two equal neighbours are listed once; the one of position 9 not at all.
     EXPECT_EQ(ListView_GetItemCount(List()), 2);
