@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/base/Resources.h"
+#include "resources/Dialogs.h"
 #include "resources/MenuBars.h"
 #include "resources/Pictures.h"
 #include "resources/StringTable.h"
@@ -16,6 +17,7 @@ wce::HINSTANCE LoadNerikaResources() {
     std::call_once(added, [module] {
         wce::AddModuleResources(module, kMenuBarResources, kMenuBarResourcesSize);
         wce::AddModuleResources(module, kPictureResources, kPictureResourcesSize);
+        wce::AddModuleResources(module, kDialogResources, kDialogResourcesSize);
     });
     return module;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the program's resources (texts, menu bars, bitmaps) as the program module, so that
+// Registers the program's resources (texts, menu bars, bitmaps, dialog templates) as the program module, so that
 // LoadString(GetModuleHandle(nullptr), id, ...) finds them. Safe to call more than once.
 #include "platform/base/Types.h"
 

@@ -4,5 +4,6 @@
 #include "gridmenu/CTitledGridMenu.h"
 #include "render/CBMPWindow.h"
 #include "render/CHBFBitmapFont.h"
+#include "render/CJpnTextDlg.h"
 
 MainModule g_main;

@@ -10,6 +10,7 @@
 class CBMPWindow;
 class CGridMenuItem;
 class CHBFBitmapFont;
+class CJpnTextDlg;
 class CTitledGridMenu;
 
 inline constexpr int kSearchTypeCount = 7;
@@ -35,6 +36,9 @@ struct MainModule {
 
     std::unique_ptr<CHBFBitmapFont> largeFont;
     std::unique_ptr<CHBFBitmapFont> smallFont;
+    std::unique_ptr<CJpnTextDlg> textScreen;
+
+    bool firstRunAsked = false;  // the first-run question is put at most once per run
 };
 
 extern MainModule g_main;

@@ -1,10 +1,11 @@
 #include "core/app/MainWindow.h"
 
-#include <cstdio>
-
 #include "core/BlendedBitmap.h"
+#include "core/CAboutDlg.h"
 #include "core/CBaseWindow.h"
+#include "core/COptionsDlg.h"
 #include "core/DataFiles.h"
+#include "core/MessageBox.h"
 #include "core/SearchFolders.h"
 #include "core/Settings.h"
 #include "core/app/MainModule.h"
@@ -15,8 +16,10 @@
 #include "platform/shell/Shell.h"
 #include "render/CBMPWindow.h"
 #include "render/CHBFBitmapFont.h"
+#include "render/CJpnTextDlg.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringIds.h"
+#include "words/CDicSelectDlg.h"
 #include "words/DicList.h"
 
 using namespace wce;
@@ -26,13 +29,9 @@ namespace {
 // Settings-change codes that move the work area (SPI_SETWORKAREA and its neighbours).
 constexpr WPARAM kWorkAreaChangeBits = 0x2F;
 
-// Start-up failures are reported through the debug output; the message box of the screens
-// replaces this when it exists.
+// The main window is not usable yet: the report has no owner.
 void ReportStartupFailure(UINT textId) {
-    WCHAR text[200] = {};
-    LoadString(g_main.instance, textId, text, 200);
-    OutputDebugString(text);
-    OutputDebugString("\n");
+    MessageBoxById(nullptr, textId, IDS_MESSAGE_CAPTION, MB_OK);
 }
 
 HWND CreateMenuBar(HWND window, UINT resourceId) {
@@ -94,7 +93,8 @@ UINT LoadFont(bool large, std::unique_ptr<CHBFBitmapFont>& font) {
     }
     font = std::make_unique<CHBFBitmapFont>(path);
     if (!font->IsOpen()) {
-        ReportStartupFailure(large ? IDS_LARGE_FONT_UNUSABLE : IDS_SMALL_FONT_UNUSABLE);
+        MessageBoxById(g_main.mainWindow, large ? IDS_LARGE_FONT_UNUSABLE : IDS_SMALL_FONT_UNUSABLE,
+                       IDS_MESSAGE_CAPTION, MB_OK);
         font.reset();
         return missing;
     }
@@ -106,6 +106,7 @@ UINT LoadFont(bool large, std::unique_ptr<CHBFBitmapFont>& font) {
 bool RunCreationSteps(HWND window, UINT& failureText) {
     failureText = IDS_WINDOW_CREATION_FAILED;
     g_main.mainWindow = window;
+    g_main.firstRunAsked = false;
     LoadSettings();
     if (!CreateMenuBars(window)) {
         failureText = 0;
@@ -121,6 +122,7 @@ bool RunCreationSteps(HWND window, UINT& failureText) {
         (failureText = LoadFont(false, g_main.smallFont)) != 0) {
         return false;
     }
+    g_main.textScreen = std::make_unique<CJpnTextDlg>(g_main.smallFont.get());
     if (!LoadDicList()) {
         failureText = IDS_DICTIONARIES_FAILED;
         return false;
@@ -133,6 +135,7 @@ void ReleaseObjects() {
     g_main.searchGrid.reset();
     g_main.largeFont.reset();
     g_main.smallFont.reset();
+    g_main.textScreen.reset();
     DeleteSearchCells();
     for (HGDIOBJ object :
          {static_cast<HGDIOBJ>(g_main.backgroundBrush), static_cast<HGDIOBJ>(g_main.titleBitmap),
@@ -198,14 +201,14 @@ LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             ShowSearchGrid();
             return 0;
         case IDM_ABOUT:
-        case IDM_OPTIONS:
-        case IDM_SELECT_DICS: {
-            char line[64];
-            std::snprintf(line, sizeof line, "MainWndProc: command %u has no screen yet\n",
-                          static_cast<unsigned>(LOWORD(wParam)));
-            OutputDebugString(line);
+            RunAbout(window);
             return 0;
-        }
+        case IDM_OPTIONS:
+            RunOptions(window);
+            return 0;
+        case IDM_SELECT_DICS:
+            RunDicSelection(window);
+            return 0;
         default:
             OutputDebugString("DefWindowProc\n");
             return DefWindowProc(window, message, wParam, lParam);
@@ -225,7 +228,25 @@ LRESULT OnBackKey(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+// Put once per run at most: a settings key that is missing or cannot be written reports a first
+// run every time it is asked, and every activation (the box's own ending among them) would ask
+// again.
+void OnActivate(HWND window, WPARAM state) {
+    if (LOWORD(state) != WA_ACTIVE || g_main.firstRunAsked) {
+        return;
+    }
+    g_main.firstRunAsked = true;
+    if (IsFirstRun()) {
+        AskReadingDisplay(window);
+    }
+}
+
 }  // namespace
+
+void AskReadingDisplay(HWND owner) {
+    const int answer = MessageBoxById(owner, IDS_ASK_ROMAJI, IDS_APP_TITLE, MB_YESNO);
+    g_settings.rtype = answer == IDYES ? 1 : 0;
+}
 
 RECT ContentRectangle(HWND window) {
     RECT client{};
@@ -280,6 +301,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         case WM_ACTIVATE:
+            OnActivate(window, wParam);
             return 0;
         case WM_SETFOCUS:
             if (SearchGridVisible()) {

@@ -10,6 +10,8 @@ wce::LRESULT MainWndProc(wce::HWND window, wce::UINT message, wce::WPARAM wParam
 // 0 on success, -1 when a step failed (its failure was reported and what was made is released).
 int InitMainWindow(wce::HWND window);
 void ShowSearchGrid();
+// The first-run question: readings in romaji (Yes) or kana; saved with the next SaveSettings.
+void AskReadingDisplay(wce::HWND owner);
 // Releases every object and saves the options (after the message loop).
 void ShutDown();
 // The rectangle the title window and the search grid fill: the main window's client area with

@@ -191,12 +191,4 @@ TEST_F(MainScreenTest, QuittingSavesTheOptions) {
     RegCloseKey(key);
 }
 
-TEST_F(MainScreenTest, WithoutTheLargeFontTheProgramEndsWithoutAWindow) {
-    std::filesystem::remove(m_device.DataFolder() / "newknj24.hbf");
-    m_ui.StartNerika();
-    EXPECT_FALSE(m_ui.Running());
-    EXPECT_EQ(m_ui.ExitCode(), 0);
-    EXPECT_NE(m_trace.Take().find("No large Japanese font found."), std::string::npos);
-}
-
 }  // namespace

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/Settings.h"
+#include "platform/registry/Registry.h"
 #include "tools/host/RunTool.h"
 #include "tools/nerika-mkdict/EdictSource.h"
 #include "tools/nerika-mkdict/MakeDict.h"
@@ -52,7 +54,42 @@ bool RunInstall(const std::filesystem::path& root, const std::vector<std::string
     return true;
 }
 
+bool MarkFirstRunDone() {
+    wce::HKEY key = nullptr;
+    if (wce::RegOpenKeyEx(wce::HKEY_CURRENT_USER, kSettingsKey, 0, 0, &key) != wce::ERROR_SUCCESS) {
+        return false;
+    }
+    const wce::BYTE done = 0;
+    const bool written =
+        wce::RegSetValueEx(key, u"firstrun", 0, wce::REG_BINARY, &done, sizeof done) == wce::ERROR_SUCCESS;
+    wce::RegCloseKey(key);
+    return written;
+}
+
 }  // namespace
+
+bool ProgramDevice::AddDictionary(const std::string& name, const std::string& edict, std::string& error) const {
+    EdictSource source;
+    if (!ParseEdictText(edict, true, name, source, error)) {
+        return false;
+    }
+    std::vector<DicPartSummary> parts;
+    if (!BuildDictionary(source, (DataFolder() / name).string(), name, nullptr, parts, error)) {
+        return false;
+    }
+    const std::string folder = "\\Program Files\\Nerika\\";
+    return RunInstall(Root(), {"dictionary", folder + name + ".dic", folder + name + ".idx"}, error);
+}
+
+bool ProgramDevice::ForgetFirstRun() const {
+    wce::HKEY key = nullptr;
+    if (wce::RegOpenKeyEx(wce::HKEY_CURRENT_USER, kSettingsKey, 0, 0, &key) != wce::ERROR_SUCCESS) {
+        return false;
+    }
+    const wce::LONG result = wce::RegDeleteValue(key, u"firstrun");
+    wce::RegCloseKey(key);
+    return result == wce::ERROR_SUCCESS;
+}
 
 bool ProgramDevice::BuildTiny(std::string& error) const {
     if (!RunInstall(Root(), {"init"}, error)) {
@@ -93,7 +130,14 @@ bool ProgramDevice::BuildTiny(std::string& error) const {
     WriteHostFile(DataFolder() / "newknj16.bin", std::string(kFontGlyphs * 2 * 16, '\x55'));
     WriteHostFile(DataFolder() / "newknj24.hbf", FontHeader(24, "newknj24.bin"));
     WriteHostFile(DataFolder() / "newknj24.bin", std::string(kFontGlyphs * 3 * 24, '\x55'));
-    return RunInstall(Root(), {"check"}, error);
+    if (!RunInstall(Root(), {"check"}, error)) {
+        return false;
+    }
+    if (!MarkFirstRunDone()) {
+        error = "cannot write firstrun into the settings key";
+        return false;
+    }
+    return true;
 }
 
 bool ProgramDevice::CopyReal(std::string& reason) const {
@@ -119,6 +163,10 @@ bool ProgramDevice::CopyReal(std::string& reason) const {
     }
     if (error) {
         reason = "cannot copy the real device: " + error.message();
+        return false;
+    }
+    if (!MarkFirstRunDone()) {
+        reason = "cannot write firstrun into the copied settings key";
         return false;
     }
     return true;
