@@ -6,6 +6,7 @@
 #include "resources/Dialogs.h"
 #include "resources/MenuBars.h"
 #include "resources/Pictures.h"
+#include "resources/ResultsResources.h"
 #include "resources/StringTable.h"
 
 wce::HINSTANCE LoadNerikaResources() {
@@ -18,6 +19,7 @@ wce::HINSTANCE LoadNerikaResources() {
         wce::AddModuleResources(module, kMenuBarResources, kMenuBarResourcesSize);
         wce::AddModuleResources(module, kPictureResources, kPictureResourcesSize);
         wce::AddModuleResources(module, kDialogResources, kDialogResourcesSize);
+        wce::AddModuleResources(module, kResultsResources, kResultsResourcesSize);
     });
     return module;
 }
