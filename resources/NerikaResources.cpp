@@ -8,6 +8,7 @@
 #include "resources/Pictures.h"
 #include "resources/ResultsResources.h"
 #include "resources/StringTable.h"
+#include "resources/WordSearchDialogs.h"
 
 wce::HINSTANCE LoadNerikaResources() {
     wce::HINSTANCE module = wce::RegisterModule(kStringTable, kStringTableSize);
@@ -20,6 +21,7 @@ wce::HINSTANCE LoadNerikaResources() {
         wce::AddModuleResources(module, kPictureResources, kPictureResourcesSize);
         wce::AddModuleResources(module, kDialogResources, kDialogResourcesSize);
         wce::AddModuleResources(module, kResultsResources, kResultsResourcesSize);
+        wce::AddModuleResources(module, kWordSearchResources, kWordSearchResourcesSize);
     });
     return module;
 }
