@@ -20,7 +20,13 @@
 #include "resources/ResourceIds.h"
 #include "resources/StringIds.h"
 #include "words/CDicSelectDlg.h"
+#include "words/CESearchTermDlg.h"
+#include "words/CJSearchTermDlg.h"
+#include "words/CRowImageCache.h"
+#include "words/CSearchResultsJpn.h"
+#include "words/CWordSearchParamDlg.h"
 #include "words/DicList.h"
+#include "words/WordDisplay.h"
 
 using namespace wce;
 
@@ -101,6 +107,18 @@ UINT LoadFont(bool large, std::unique_ptr<CHBFBitmapFont>& font) {
     return 0;
 }
 
+// The screen objects, in the order of their creation step.
+bool CreateScreens() {
+    g_main.rowCache = std::make_unique<CRowImageCache>();
+    g_main.resultsScreen = std::make_unique<CSearchResultsJpn>(g_main.smallFont.get(), *g_main.rowCache);
+    g_main.searchOptions = std::make_unique<CWordSearchParamDlg>();
+    g_main.searchOptions->SetFont(g_main.largeFont.get());
+    g_main.englishTerm = std::make_unique<CESearchTermDlg>();
+    g_main.japaneseTerm = std::make_unique<CJSearchTermDlg>(g_main.smallFont.get());
+    g_main.textScreen = std::make_unique<CJpnTextDlg>(g_main.smallFont.get());
+    return true;
+}
+
 // The steps of creation in their order; the failure text of the first that fails (0: a failure
 // reported by the step itself without a text).
 bool RunCreationSteps(HWND window, UINT& failureText) {
@@ -122,17 +140,25 @@ bool RunCreationSteps(HWND window, UINT& failureText) {
         (failureText = LoadFont(false, g_main.smallFont)) != 0) {
         return false;
     }
-    g_main.textScreen = std::make_unique<CJpnTextDlg>(g_main.smallFont.get());
+    if (!CreateScreens()) {
+        return false;
+    }
     if (!LoadDicList()) {
         failureText = IDS_DICTIONARIES_FAILED;
         return false;
     }
+    SetWordDisplay({window, g_main.instance, g_main.resultsScreen.get(), g_main.textScreen.get(), {}});
     return true;
 }
 
 void ReleaseObjects() {
+    SetWordDisplay({});
     g_main.titleWindow.reset();
     g_main.searchGrid.reset();
+    g_main.resultsScreen.reset();
+    g_main.searchOptions.reset();
+    g_main.englishTerm.reset();
+    g_main.japaneseTerm.reset();
     g_main.largeFont.reset();
     g_main.smallFont.reset();
     g_main.textScreen.reset();
@@ -152,6 +178,7 @@ void ReleaseObjects() {
     }
     g_main.backgroundBrush = nullptr;
     g_main.titleBitmap = g_main.backgroundBitmap = g_main.blendedBitmap161 = nullptr;
+    g_main.rowCache.reset();  // after the screens that draw with it
     g_dicList.Clear();
 }
 
@@ -232,6 +259,11 @@ LRESULT OnBackKey(UINT message, WPARAM wParam, LPARAM lParam) {
 // run every time it is asked, and every activation (the box's own ending among them) would ask
 // again.
 void OnActivate(HWND window, WPARAM state) {
+    // Activate is answered without the default procedure, which would have focused the window:
+    // the grid takes the keys again when a chain's last screen closes.
+    if (LOWORD(state) != WA_INACTIVE && SearchGridVisible()) {
+        SetFocus(g_main.searchGrid->GetHandle());
+    }
     if (LOWORD(state) != WA_ACTIVE || g_main.firstRunAsked) {
         return;
     }

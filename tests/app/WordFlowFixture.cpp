@@ -9,6 +9,7 @@
 #include "platform/user/controls/ButtonControl.h"
 #include "platform/user/controls/ListViewControl.h"
 #include "render/CJpnTextDlg.h"
+#include "resources/NerikaResources.h"
 #include "resources/ResourceIds.h"
 #include "words/DicList.h"
 #include "words/EntryLine.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kResultsListId = 1011;
 constexpr int kExactBoxId = 1026;
+constexpr int kEnglishFieldId = 1012;
+constexpr int kRomajiFieldId = 1016;
 
 }  // namespace
 
@@ -140,12 +143,19 @@ bool WordFlowTest::ExactTicked() const {
 void WordFlowTest::SetExact(bool ticked) {
     if (ExactTicked() != ticked) {
         ASSERT_TRUE(m_ui.TapControl(kExactBoxId));
+        // The stylus goes back to the field, so that typing reaches it.
+        for (int field : {kEnglishFieldId, kRomajiFieldId}) {
+            if (m_ui.DialogControl(field)) {
+                ASSERT_TRUE(m_ui.TapControl(field));
+            }
+        }
     }
     ASSERT_EQ(ExactTicked(), ticked);
 }
 
 std::vector<WordFlowTest::Found> WordFlowTest::ExpectedResults(const std::string& term, bool japanese, bool exact) {
     std::vector<Found> found;
+    LoadNerikaResources();
     if (!LoadDicList()) {
         return found;
     }
