@@ -2,6 +2,7 @@
 
 #include "gridmenu/CGridMenuItem.h"
 #include "gridmenu/CTitledGridMenu.h"
+#include "history/CSearchHistory.h"
 #include "render/CBMPWindow.h"
 #include "render/CHBFBitmapFont.h"
 #include "render/CJpnTextDlg.h"

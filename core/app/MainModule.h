@@ -14,6 +14,7 @@ class CHBFBitmapFont;
 class CJSearchTermDlg;
 class CJpnTextDlg;
 class CRowImageCache;
+class CSearchHistory;
 class CSearchResultsJpn;
 class CTitledGridMenu;
 class CWordSearchParamDlg;
@@ -47,6 +48,7 @@ struct MainModule {
     std::unique_ptr<CESearchTermDlg> englishTerm;
     std::unique_ptr<CJSearchTermDlg> japaneseTerm;
     std::unique_ptr<CJpnTextDlg> textScreen;
+    std::unique_ptr<CSearchHistory> history;
 
     bool firstRunAsked = false;  // the first-run question is put at most once per run
 };

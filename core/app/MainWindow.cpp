@@ -1,5 +1,8 @@
 #include "core/app/MainWindow.h"
 
+#include <memory>
+#include <new>
+
 #include "core/BlendedBitmap.h"
 #include "core/CAboutDlg.h"
 #include "core/CBaseWindow.h"
@@ -13,6 +16,10 @@
 #include "gridmenu/CGridMenuItem.h"
 #include "gridmenu/CTitledGridMenu.h"
 #include "gridmenu/GridMenuSelected.h"
+#include "history/CSearchHistory.h"
+#include "history/ForegroundLoss.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryRecord.h"
 #include "platform/shell/Shell.h"
 #include "render/CBMPWindow.h"
 #include "render/CHBFBitmapFont.h"
@@ -107,6 +114,13 @@ UINT LoadFont(bool large, std::unique_ptr<CHBFBitmapFont>& font) {
     return 0;
 }
 
+// Every word entry shown goes into the history.
+void RememberEntry(const WordResult& result) {
+    if (g_main.history != nullptr) {
+        g_main.history->AddToHistory(MakeWordRecord(result));
+    }
+}
+
 // The screen objects, in the order of their creation step.
 bool CreateScreens() {
     g_main.rowCache = std::make_unique<CRowImageCache>();
@@ -143,15 +157,22 @@ bool RunCreationSteps(HWND window, UINT& failureText) {
     if (!CreateScreens()) {
         return false;
     }
+    g_main.history.reset(new (std::nothrow) CSearchHistory());
+    if (g_main.history == nullptr) {
+        failureText = IDS_HISTORY_CREATION_FAILED;
+        return false;
+    }
     if (!LoadDicList()) {
         failureText = IDS_DICTIONARIES_FAILED;
         return false;
     }
-    SetWordDisplay({window, g_main.instance, g_main.resultsScreen.get(), g_main.textScreen.get(), {}});
+    LoadHistoryFile(*g_main.history);
+    SetWordDisplay({window, g_main.instance, g_main.resultsScreen.get(), g_main.textScreen.get(), RememberEntry});
     return true;
 }
 
-void ReleaseObjects() {
+// saveHistory: at shut-down; a start-up that failed saves nothing.
+void ReleaseObjects(bool saveHistory) {
     SetWordDisplay({});
     g_main.titleWindow.reset();
     g_main.searchGrid.reset();
@@ -162,6 +183,10 @@ void ReleaseObjects() {
     g_main.largeFont.reset();
     g_main.smallFont.reset();
     g_main.textScreen.reset();
+    if (g_main.history != nullptr && saveHistory) {
+        SaveHistoryFile(*g_main.history);
+    }
+    g_main.history.reset();
     DeleteSearchCells();
     for (HGDIOBJ object :
          {static_cast<HGDIOBJ>(g_main.backgroundBrush), static_cast<HGDIOBJ>(g_main.titleBitmap),
@@ -297,7 +322,7 @@ int InitMainWindow(HWND window) {
     if (failureText != 0) {
         ReportStartupFailure(failureText);
     }
-    ReleaseObjects();
+    ReleaseObjects(false);
     return -1;
 }
 
@@ -316,7 +341,7 @@ void ShowSearchGrid() {
 }
 
 void ShutDown() {
-    ReleaseObjects();
+    ReleaseObjects(true);
     SaveSettings();
 }
 
@@ -333,7 +358,14 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         case WM_ACTIVATE:
+            SaveHistoryOnDeactivate(g_main.history.get(), wParam, lParam);
             OnActivate(window, wParam);
+            return 0;
+        case WM_ACTIVATEAPP:
+            // Another program in front while one of our screens was: the system may end us there.
+            if (wParam == FALSE && g_main.history != nullptr) {
+                SaveHistoryNow(*g_main.history);
+            }
             return 0;
         case WM_SETFOCUS:
             if (SearchGridVisible()) {
