@@ -67,6 +67,6 @@ protected:
 };
 
 // EUC-JP of the kana and kanji the tests look for.
-inline const std::string kMizu = "\xA4\xDF\xA4\xBA";   // みず
-inline const std::string kWater = "\xBF\xE5";          // 水
+inline const std::string kMizu = "\xA4\xDF\xA4\xBA";      // みず
+inline const std::string kWater = "\xBF\xE5";             // 水
 inline const std::string kSwimsuit = "\xBF\xE5\xC3\xE5";  // 水着

@@ -20,7 +20,9 @@ std::vector<Record> ReadHistory(const ProgramDevice& device) {
     const std::string bytes = TemporaryDevice::ReadHostFile(device.Root() / "My Documents" / "Nerika.hst");
     std::vector<Record> records;
     for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
-        auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+        auto byte = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+        };
         records.push_back({byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24, static_cast<int>(byte(4)),
                            static_cast<int>(byte(5))});
     }
