@@ -55,12 +55,15 @@ const DialogItemResource kSearchOptionsItems[] = {
     {u"BUTTON", u"Exact match", IDC_OPTIONS_EXACT, kCheckBox, 0, 30, 96, 100, 12},
 };
 
-const DialogResource kEnglishTerm = {u"Word Search-Eng",  kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth,
-                                     kScreenHeight,       kEnglishTermItems,          CountOf(kEnglishTermItems)};
-const DialogResource kJapaneseTerm = {u"Word Search-Jpn",  kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth,
-                                      kScreenHeight,       kJapaneseTermItems,         CountOf(kJapaneseTermItems)};
-const DialogResource kSearchOptions = {u"Search Options",   kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth,
-                                       kScreenHeight,       kSearchOptionsItems,        CountOf(kSearchOptionsItems)};
+const DialogResource kEnglishTerm = {
+    u"Word Search-Eng",        kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kEnglishTermItems,
+    CountOf(kEnglishTermItems)};
+const DialogResource kJapaneseTerm = {
+    u"Word Search-Jpn",         kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kJapaneseTermItems,
+    CountOf(kJapaneseTermItems)};
+const DialogResource kSearchOptions = {
+    u"Search Options",           kScreenStyle, 0, nullptr, 0, 0, 0, kScreenWidth, kScreenHeight, kSearchOptionsItems,
+    CountOf(kSearchOptionsItems)};
 
 const MenuBarButtonResource kTermButtons[] = {
     {IDM_SELECT, u"Next", nullptr, 0},

@@ -21,8 +21,7 @@ protected:
     void StoreFieldText(const wce::WCHAR* text) override;
 
 private:
-    static wce::INT_PTR ESearchTermDlgProc(wce::HWND dialog, wce::UINT message, wce::WPARAM wParam,
-                                           wce::LPARAM lParam);
+    static wce::INT_PTR ESearchTermDlgProc(wce::HWND dialog, wce::UINT message, wce::WPARAM wParam, wce::LPARAM lParam);
 
     wce::WCHAR m_term[100] = {};
 

@@ -36,8 +36,7 @@ protected:
     void StoreFieldText(const wce::WCHAR* text) override;
 
 private:
-    static wce::INT_PTR JSearchTermDlgProc(wce::HWND dialog, wce::UINT message, wce::WPARAM wParam,
-                                           wce::LPARAM lParam);
+    static wce::INT_PTR JSearchTermDlgProc(wce::HWND dialog, wce::UINT message, wce::WPARAM wParam, wce::LPARAM lParam);
     void Convert();
 
     wce::WCHAR m_romaji[100] = {};

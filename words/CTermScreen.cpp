@@ -164,7 +164,8 @@ INT_PTR CTermScreen::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPA
         case WM_CTLCOLORDLG:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
-            return reinterpret_cast<INT_PTR>(OnCtlColor(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+            return reinterpret_cast<INT_PTR>(
+                OnCtlColor(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         case WM_HOTKEY:
             // Back belongs to the field, where it deletes a character (press and release both go).
             if (IsBackKey(message, lParam)) {

@@ -36,8 +36,7 @@ public:
     static CWordSearchParamDlg* Live() { return s_live; }
 
 private:
-    static wce::INT_PTR WSParamDialogProc(wce::HWND dialog, wce::UINT message, wce::WPARAM wParam,
-                                          wce::LPARAM lParam);
+    static wce::INT_PTR WSParamDialogProc(wce::HWND dialog, wce::UINT message, wce::WPARAM wParam, wce::LPARAM lParam);
     wce::BOOL OnCommand(wce::WPARAM wParam);
 
     CBitmapFont* m_font = nullptr;

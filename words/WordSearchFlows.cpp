@@ -14,6 +14,7 @@
 #include "words/EntryLine.h"
 #include "words/SearchFlags.h"
 #include "words/SearchRun.h"
+#include "words/WordDisplay.h"
 
 using namespace wce;
 
@@ -38,6 +39,21 @@ void NoSearchTerm(HWND owner) {
 }
 
 }  // namespace
+
+WordResultsScreen ShownWordResults() {
+    return [](WordResult* results, int count, int displayParts) {
+        int shown = count;
+        return ShowWordResults(results, shown, static_cast<unsigned>(displayParts));
+    };
+}
+
+int FindCompounds() {
+    CWordSearchParamDlg* options = CWordSearchParamDlg::Live();
+    if (options == nullptr) {
+        return IDM_SELECT;
+    }
+    return FindCompounds(GetWordDisplay().owner, *options);
+}
 
 unsigned int WordDisplayParts() {
     const unsigned int parts = EF_HEADWORD | EF_READING | EF_MEANINGS;
