@@ -248,21 +248,16 @@ int MeasureEntryRow(HDC dc, const WCHAR* textPath, DWORD lineStart, CBitmapFont*
     return LayOutRow(dc, file.get(), lineStart, font, parts, nullptr, 0);
 }
 
-bool DrawEntryRow(CRowImageCache& cache, HDC dc, const WCHAR* textPath, int position, DWORD lineStart,
-                  const RECT& rect, CBitmapFont* font, COLORREF headwordColour, unsigned parts) {
+bool DrawEntryRow(CRowImageCache& cache, HDC dc, const WCHAR* textPath, int position, DWORD lineStart, const RECT& rect,
+                  CBitmapFont* font, COLORREF headwordColour, unsigned parts) {
     WordDicFile file = OpenWordDicFile(textPath);
     if (!file || font == nullptr) {
         return false;
     }
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    const RowImageKey key{lineStart,
-                          static_cast<BYTE>(position),
-                          width,
-                          height,
-                          font->GetInkColor(),
-                          font->GetPaperColor(),
-                          parts};
+    const RowImageKey key{lineStart,           static_cast<BYTE>(position), width, height,
+                          font->GetInkColor(), font->GetPaperColor(),       parts};
     if (HBITMAP cached = cache.Find(key); cached != nullptr) {
         CopyCachedRow(dc, cached, rect);
         return true;

@@ -66,7 +66,7 @@ int RunEntryScreen() {
 // output and the entry is shown again.
 int ExportFlashcard(const WordResult&, int destination) {
     OutputDebugString(destination == static_cast<int>(IDM_DEVICE) ? "Export Flashcard (Device): not built yet\n"
-                                                                   : "Export Flashcard (Storage Card): not built yet\n");
+                                                                  : "Export Flashcard (Storage Card): not built yet\n");
     return IDM_OK;
 }
 
