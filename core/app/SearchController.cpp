@@ -7,7 +7,6 @@
 #include "gridmenu/CGridMenuItem.h"
 #include "gridmenu/CTitledGridMenu.h"
 #include "resources/StringIds.h"
-#include "words/WordDisplay.h"
 #include "words/WordSearchFlows.h"
 
 using namespace wce;
@@ -37,10 +36,6 @@ bool MakeSearchCells() {
     return true;
 }
 
-int ShowResults(WordResult* results, int count, int displayParts) {
-    return ShowWordResults(results, count, static_cast<unsigned>(displayParts));
-}
-
 }  // namespace
 
 bool BuildSearchGrid(HWND parent, const RECT& contentRectangle) {
@@ -65,10 +60,10 @@ void StartSearch(int type) {
     }
     switch (type) {
         case kSearchEnglish:
-            EnglishWordSearch(g_main.mainWindow, *g_main.englishTerm, *g_main.textScreen, ShowResults);
+            EnglishWordSearch(g_main.mainWindow, *g_main.englishTerm, *g_main.textScreen);
             return;
         case kSearchJapanese:
-            JapaneseWordSearch(g_main.mainWindow, *g_main.japaneseTerm, *g_main.textScreen, ShowResults);
+            JapaneseWordSearch(g_main.mainWindow, *g_main.japaneseTerm, *g_main.textScreen);
             return;
         default:
             break;
