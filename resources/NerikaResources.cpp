@@ -20,8 +20,8 @@ wce::HINSTANCE LoadNerikaResources() {
         wce::AddModuleResources(module, kMenuBarResources, kMenuBarResourcesSize);
         wce::AddModuleResources(module, kPictureResources, kPictureResourcesSize);
         wce::AddModuleResources(module, kDialogResources, kDialogResourcesSize);
-        wce::AddModuleResources(module, kWordSearchResources, kWordSearchResourcesSize);
         wce::AddModuleResources(module, kResultsResources, kResultsResourcesSize);
+        wce::AddModuleResources(module, kWordSearchResources, kWordSearchResourcesSize);
     });
     return module;
 }
