@@ -19,6 +19,7 @@
 #include "platform/user/controls/ListViewControl.h"
 #include "render/CHBFBitmapFont.h"
 #include "render/CJpnTextDlg.h"
+#include "resources/NerikaResources.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResultsResourceIds.h"
 #include "tests/support/ProgramDevice.h"
@@ -343,6 +344,8 @@ protected:
 
     // The result of the entry line that begins with prefix (EUC-JP) among the term's results.
     static std::optional<WordResult> FindEntry(const std::string& term, BYTE kind, const std::string& prefix) {
+        // The dictionary set reads texts of the program module; a test run alone has not loaded it yet.
+        LoadNerikaResources();
         if (!LoadDicList()) {
             return std::nullopt;
         }
