@@ -6,7 +6,9 @@
 #include "resources/Dialogs.h"
 #include "resources/MenuBars.h"
 #include "resources/Pictures.h"
+#include "resources/ResultsResources.h"
 #include "resources/StringTable.h"
+#include "resources/WordSearchDialogs.h"
 
 wce::HINSTANCE LoadNerikaResources() {
     wce::HINSTANCE module = wce::RegisterModule(kStringTable, kStringTableSize);
@@ -18,6 +20,8 @@ wce::HINSTANCE LoadNerikaResources() {
         wce::AddModuleResources(module, kMenuBarResources, kMenuBarResourcesSize);
         wce::AddModuleResources(module, kPictureResources, kPictureResourcesSize);
         wce::AddModuleResources(module, kDialogResources, kDialogResourcesSize);
+        wce::AddModuleResources(module, kResultsResources, kResultsResourcesSize);
+        wce::AddModuleResources(module, kWordSearchResources, kWordSearchResourcesSize);
     });
     return module;
 }

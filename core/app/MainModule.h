@@ -8,10 +8,16 @@
 #include "platform/user/User.h"
 
 class CBMPWindow;
+class CESearchTermDlg;
 class CGridMenuItem;
 class CHBFBitmapFont;
+class CJSearchTermDlg;
 class CJpnTextDlg;
+class CRowImageCache;
+class CSearchHistory;
+class CSearchResultsJpn;
 class CTitledGridMenu;
+class CWordSearchParamDlg;
 
 inline constexpr int kSearchTypeCount = 7;
 
@@ -36,7 +42,13 @@ struct MainModule {
 
     std::unique_ptr<CHBFBitmapFont> largeFont;
     std::unique_ptr<CHBFBitmapFont> smallFont;
+    std::unique_ptr<CRowImageCache> rowCache;  // the drawn word rows of the results, for the whole run
+    std::unique_ptr<CSearchResultsJpn> resultsScreen;
+    std::unique_ptr<CWordSearchParamDlg> searchOptions;
+    std::unique_ptr<CESearchTermDlg> englishTerm;
+    std::unique_ptr<CJSearchTermDlg> japaneseTerm;
     std::unique_ptr<CJpnTextDlg> textScreen;
+    std::unique_ptr<CSearchHistory> history;
 
     bool firstRunAsked = false;  // the first-run question is put at most once per run
 };

@@ -1,5 +1,8 @@
 #include "core/app/MainWindow.h"
 
+#include <memory>
+#include <new>
+
 #include "core/BlendedBitmap.h"
 #include "core/CAboutDlg.h"
 #include "core/CBaseWindow.h"
@@ -13,6 +16,10 @@
 #include "gridmenu/CGridMenuItem.h"
 #include "gridmenu/CTitledGridMenu.h"
 #include "gridmenu/GridMenuSelected.h"
+#include "history/CSearchHistory.h"
+#include "history/ForegroundLoss.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryRecord.h"
 #include "platform/shell/Shell.h"
 #include "render/CBMPWindow.h"
 #include "render/CHBFBitmapFont.h"
@@ -20,7 +27,13 @@
 #include "resources/ResourceIds.h"
 #include "resources/StringIds.h"
 #include "words/CDicSelectDlg.h"
+#include "words/CESearchTermDlg.h"
+#include "words/CJSearchTermDlg.h"
+#include "words/CRowImageCache.h"
+#include "words/CSearchResultsJpn.h"
+#include "words/CWordSearchParamDlg.h"
 #include "words/DicList.h"
+#include "words/WordDisplay.h"
 
 using namespace wce;
 
@@ -101,6 +114,25 @@ UINT LoadFont(bool large, std::unique_ptr<CHBFBitmapFont>& font) {
     return 0;
 }
 
+// Every word entry shown goes into the history.
+void RememberEntry(const WordResult& result) {
+    if (g_main.history != nullptr) {
+        g_main.history->AddToHistory(MakeWordRecord(result));
+    }
+}
+
+// The screen objects, in the order of their creation step.
+bool CreateScreens() {
+    g_main.rowCache = std::make_unique<CRowImageCache>();
+    g_main.resultsScreen = std::make_unique<CSearchResultsJpn>(g_main.smallFont.get(), *g_main.rowCache);
+    g_main.searchOptions = std::make_unique<CWordSearchParamDlg>();
+    g_main.searchOptions->SetFont(g_main.largeFont.get());
+    g_main.englishTerm = std::make_unique<CESearchTermDlg>();
+    g_main.japaneseTerm = std::make_unique<CJSearchTermDlg>(g_main.smallFont.get());
+    g_main.textScreen = std::make_unique<CJpnTextDlg>(g_main.smallFont.get());
+    return true;
+}
+
 // The steps of creation in their order; the failure text of the first that fails (0: a failure
 // reported by the step itself without a text).
 bool RunCreationSteps(HWND window, UINT& failureText) {
@@ -122,20 +154,39 @@ bool RunCreationSteps(HWND window, UINT& failureText) {
         (failureText = LoadFont(false, g_main.smallFont)) != 0) {
         return false;
     }
-    g_main.textScreen = std::make_unique<CJpnTextDlg>(g_main.smallFont.get());
+    if (!CreateScreens()) {
+        return false;
+    }
+    g_main.history.reset(new (std::nothrow) CSearchHistory());
+    if (g_main.history == nullptr) {
+        failureText = IDS_HISTORY_CREATION_FAILED;
+        return false;
+    }
     if (!LoadDicList()) {
         failureText = IDS_DICTIONARIES_FAILED;
         return false;
     }
+    LoadHistoryFile(*g_main.history);
+    SetWordDisplay({window, g_main.instance, g_main.resultsScreen.get(), g_main.textScreen.get(), RememberEntry});
     return true;
 }
 
-void ReleaseObjects() {
+// saveHistory: at shut-down; a start-up that failed saves nothing.
+void ReleaseObjects(bool saveHistory) {
+    SetWordDisplay({});
     g_main.titleWindow.reset();
     g_main.searchGrid.reset();
+    g_main.resultsScreen.reset();
+    g_main.searchOptions.reset();
+    g_main.englishTerm.reset();
+    g_main.japaneseTerm.reset();
     g_main.largeFont.reset();
     g_main.smallFont.reset();
     g_main.textScreen.reset();
+    if (g_main.history != nullptr && saveHistory) {
+        SaveHistoryFile(*g_main.history);
+    }
+    g_main.history.reset();
     DeleteSearchCells();
     for (HGDIOBJ object :
          {static_cast<HGDIOBJ>(g_main.backgroundBrush), static_cast<HGDIOBJ>(g_main.titleBitmap),
@@ -152,6 +203,7 @@ void ReleaseObjects() {
     }
     g_main.backgroundBrush = nullptr;
     g_main.titleBitmap = g_main.backgroundBitmap = g_main.blendedBitmap161 = nullptr;
+    g_main.rowCache.reset();  // after the screens that draw with it
     g_dicList.Clear();
 }
 
@@ -232,6 +284,11 @@ LRESULT OnBackKey(UINT message, WPARAM wParam, LPARAM lParam) {
 // run every time it is asked, and every activation (the box's own ending among them) would ask
 // again.
 void OnActivate(HWND window, WPARAM state) {
+    // Activate is answered without the default procedure, which would have focused the window:
+    // the grid takes the keys again when a chain's last screen closes.
+    if (LOWORD(state) != WA_INACTIVE && SearchGridVisible()) {
+        SetFocus(g_main.searchGrid->GetHandle());
+    }
     if (LOWORD(state) != WA_ACTIVE || g_main.firstRunAsked) {
         return;
     }
@@ -265,7 +322,7 @@ int InitMainWindow(HWND window) {
     if (failureText != 0) {
         ReportStartupFailure(failureText);
     }
-    ReleaseObjects();
+    ReleaseObjects(false);
     return -1;
 }
 
@@ -284,7 +341,7 @@ void ShowSearchGrid() {
 }
 
 void ShutDown() {
-    ReleaseObjects();
+    ReleaseObjects(true);
     SaveSettings();
 }
 
@@ -301,7 +358,14 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         case WM_ACTIVATE:
+            SaveHistoryOnDeactivate(g_main.history.get(), wParam, lParam);
             OnActivate(window, wParam);
+            return 0;
+        case WM_ACTIVATEAPP:
+            // Another program in front while one of our screens was: the system may end us there.
+            if (wParam == FALSE && g_main.history != nullptr) {
+                SaveHistoryNow(*g_main.history);
+            }
             return 0;
         case WM_SETFOCUS:
             if (SearchGridVisible()) {

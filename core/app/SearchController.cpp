@@ -7,6 +7,7 @@
 #include "gridmenu/CGridMenuItem.h"
 #include "gridmenu/CTitledGridMenu.h"
 #include "resources/StringIds.h"
+#include "words/WordSearchFlows.h"
 
 using namespace wce;
 
@@ -57,7 +58,17 @@ void StartSearch(int type) {
     if (type < kSearchEnglish || type > kSearchHistory) {
         return;
     }
-    // Each type's chain is wired here when its screens exist.
+    switch (type) {
+        case kSearchEnglish:
+            EnglishWordSearch(g_main.mainWindow, *g_main.englishTerm, *g_main.textScreen);
+            return;
+        case kSearchJapanese:
+            JapaneseWordSearch(g_main.mainWindow, *g_main.japaneseTerm, *g_main.textScreen);
+            return;
+        default:
+            break;
+    }
+    // The other types' chains are wired here when their screens exist.
     char line[64];
     std::snprintf(line, sizeof line, "StartSearch: search type %d has no screens yet\n", type);
     OutputDebugString(line);

@@ -58,6 +58,21 @@ BOOL CopyAcross(const std::string& from, const std::string& to) {
     return TRUE;
 }
 
+// The folder's entry for a renamed file reaches the storage.
+bool SyncFolderOf(const std::string& host) {
+    std::size_t slash = host.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : host.substr(0, slash + 1);
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool synced = fsync(fd) == 0;
+    int error = errno;
+    close(fd);
+    errno = error;
+    return synced;
+}
+
 // Names under the root may have changed: remembered resolutions go (the last error stays).
 BOOL AfterChange(BOOL result) {
     ResolutionCache::Instance().Clear();
@@ -113,6 +128,10 @@ BOOL DeleteFile(LPCWSTR path) {
 }
 
 BOOL MoveFile(LPCWSTR existing, LPCWSTR target) {
+    return MoveFileEx(existing, target, 0);
+}
+
+BOOL MoveFileEx(LPCWSTR existing, LPCWSTR target, DWORD flags) {
     ResolvedPath from;
     ResolvedPath to;
     if (!ResolveDevicePath(existing, from) || !ResolveDevicePath(target, to)) {
@@ -124,15 +143,23 @@ BOOL MoveFile(LPCWSTR existing, LPCWSTR target) {
     if (from.isVolumeRoot || to.isVolumeRoot) {
         return Fail(ERROR_ACCESS_DENIED);
     }
-    // Renaming a file to another case of its own name is allowed; any other existing target is not.
+    // Renaming a file to another case of its own name is allowed; any other existing target only
+    // when it is a file the caller asked to replace.
     bool sameFile = to.exists && FileIdOf(to.info) == FileIdOf(from.info);
-    if (to.exists && !sameFile) {
+    bool replaces = to.exists && !sameFile;
+    if (replaces && (flags & MOVEFILE_REPLACE_EXISTING) == 0) {
         return Fail(ERROR_ALREADY_EXISTS);
+    }
+    if (replaces && (S_ISDIR(from.info.st_mode) || S_ISDIR(to.info.st_mode) || (to.info.st_mode & S_IWUSR) == 0)) {
+        return Fail(ERROR_ACCESS_DENIED);  // checked here: root ignores permissions
     }
     if (!to.exists && !to.parentExists) {
         return Fail(ERROR_PATH_NOT_FOUND);
     }
     if (!S_ISDIR(from.info.st_mode) && IsOpenHere(from.info)) {
+        return Fail(ERROR_SHARING_VIOLATION);
+    }
+    if (replaces && IsOpenHere(to.info)) {
         return Fail(ERROR_SHARING_VIOLATION);
     }
     std::string targetHost = to.host;
@@ -142,7 +169,16 @@ BOOL MoveFile(LPCWSTR existing, LPCWSTR target) {
         targetHost = to.host.substr(0, slash + 1) + ToUtf8(LastComponent(target));
     }
     if (std::rename(from.host.c_str(), targetHost.c_str()) == 0) {
+        if (replaces) {
+            MappingCache::Instance().Forget(FileIdOf(to.info));
+        }
+        if ((flags & MOVEFILE_WRITE_THROUGH) != 0 && !SyncFolderOf(targetHost)) {
+            return AfterChange(FailFromErrno());
+        }
         return AfterChange(TRUE);
+    }
+    if (errno == EXDEV && replaces) {
+        return AfterChange(Fail(ERROR_NOT_SAME_DEVICE));
     }
     if (errno == EXDEV && !S_ISDIR(from.info.st_mode)) {
         return AfterChange(CopyAcross(from.host, targetHost));

@@ -35,6 +35,8 @@ inline constexpr DWORD FILE_END = 2;
 inline constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
 inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 inline constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x00000001;
+inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x00000008;
 
 struct WIN32_FIND_DATA {
     DWORD dwFileAttributes;
@@ -69,6 +71,12 @@ BOOL CreateDirectory(LPCWSTR path, void* security);
 BOOL RemoveDirectory(LPCWSTR path);
 BOOL DeleteFile(LPCWSTR path);
 BOOL MoveFile(LPCWSTR existing, LPCWSTR target);  // files also between the root and a card
+// MoveFile with flags. MOVEFILE_REPLACE_EXISTING puts a file in the place of an existing file in
+// one step (a reader sees the old file or the new one, never a mixture); the replaced file must
+// not be read-only nor open here; between the device and a card that cannot be done in one step
+// and fails with ERROR_NOT_SAME_DEVICE.
+// MOVEFILE_WRITE_THROUGH returns once the new name is on the storage.
+BOOL MoveFileEx(LPCWSTR existing, LPCWSTR target, DWORD flags);
 DWORD GetFileAttributes(LPCWSTR path);
 // Only FILE_ATTRIBUTE_READONLY is kept (as the file's write permission); others are accepted.
 BOOL SetFileAttributes(LPCWSTR path, DWORD attributes);

@@ -112,6 +112,7 @@ void SHNavigateBack() {
         user.switchedAway = true;
     }
     ActivateWindow(nullptr, WA_INACTIVE);
+    NotifyProgramDeactivated();
     NavigationBar::Instance().ShowActive(nullptr);
 }
 

@@ -64,6 +64,14 @@ void ActivateWindow(HWND handle, WORD state) {
     NotifyShell(user.active);
 }
 
+void NotifyProgramDeactivated() {
+    const std::vector<HWND> windows = User().topLevel;
+    for (HWND window : windows) {
+        if (FindWindowObject(window) != nullptr)
+            SendMessage(window, WM_ACTIVATEAPP, FALSE, 0);
+    }
+}
+
 void DropFocusAndCaptureIn(HWND handle) {
     UserState& user = User();
     if (user.focus != nullptr && IsSelfOrDescendant(handle, user.focus)) {

@@ -235,6 +235,7 @@ void InputRouter::SwitchApp(bool away) {
         user.activeBeforeSwitch = user.active;
         user.switchedAway = true;
         ActivateWindow(nullptr, WA_INACTIVE);
+        NotifyProgramDeactivated();
         return;
     }
     if (!user.switchedAway)

@@ -135,8 +135,10 @@ TEST_F(MainScreenTest, DigitsAndTheStylusChooseACell) {
     std::string trace = m_trace.Take();
     EXPECT_NE(trace.find("Gridmenu selected\nitem text: History\n"), std::string::npos) << trace;
     EXPECT_NE(trace.find(StartedSearch(7)), std::string::npos);
-    ASSERT_TRUE(m_ui.Tap(120, 26 + 20 + 40));  // the middle cell of the first row
-    EXPECT_NE(m_trace.Take().find(StartedSearch(2)), std::string::npos);
+    ASSERT_TRUE(m_ui.Tap(120, 26 + 20 + 40));  // the middle cell of the first row: "Japanese"
+    EXPECT_EQ(m_ui.NavigationBar().text, u"Word Search-Jpn");
+    ASSERT_TRUE(m_ui.SoftKey2());  // "New Search" back to the grid, still on that cell
+    EXPECT_EQ(LeftButton(), u"Select");
     EXPECT_TRUE(CellLooksSelected(m_ui, 1, 0));
 }
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -414,6 +415,94 @@ TEST_F(FilesTest, FoldersDeletingMovingAndAttributes) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     EXPECT_TRUE(RemoveDirectory(u"\\My Documents"));
     EXPECT_EQ(GetFileAttributes(u"\\My Documents"), INVALID_FILE_ATTRIBUTES);
+}
+
+struct ReplaceCase {
+    const char* name;
+    DWORD flags;
+    bool readOnlyTarget;
+    bool targetHeldOpen;
+    bool moves;
+    LONG lastError;
+};
+
+class ReplaceTest : public TemporaryDeviceTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+// The target either takes the new file whole and the source goes, or both stay as they were.
+TEST_P(ReplaceTest, AMoveOverAnExistingFileReplacesItOrLeavesBothAlone) {
+    const ReplaceCase& c = GetParam();
+    std::filesystem::path documents = Root() / "My Documents";
+    WriteHostFile(documents / "new.hst", "new");
+    WriteHostFile(documents / "old.hst", "old");
+    // The old file read once through the layer, so a stale read of it afterwards would show.
+    HANDLE reader = Open(u"\\My Documents\\old.hst", GENERIC_READ, 0);
+    ASSERT_EQ(ReadAll(reader), "old");
+    CloseHandle(reader);
+    if (c.readOnlyTarget) {
+        ASSERT_TRUE(SetFileAttributes(u"\\My Documents\\old.hst", FILE_ATTRIBUTE_READONLY));
+    }
+    HANDLE held =
+        c.targetHeldOpen ? Open(u"\\My Documents\\old.hst", GENERIC_READ, FILE_SHARE_READ) : INVALID_HANDLE_VALUE;
+    EXPECT_EQ(MoveFileEx(u"\\My Documents\\new.hst", u"\\MY DOCUMENTS\\OLD.HST", c.flags) != FALSE, c.moves);
+    if (!c.moves) {
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(c.lastError));
+    }
+    if (held != INVALID_HANDLE_VALUE) {
+        CloseHandle(held);
+    }
+    EXPECT_EQ(std::filesystem::exists(documents / "new.hst"), !c.moves);
+    reader = Open(u"\\My Documents\\old.hst", GENERIC_READ, 0);
+    EXPECT_EQ(ReadAll(reader), c.moves ? "new" : "old");
+    CloseHandle(reader);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replace, ReplaceTest,
+    ::testing::Values(ReplaceCase{"Replaces", MOVEFILE_REPLACE_EXISTING, false, false, true, ERROR_SUCCESS},
+                      ReplaceCase{"ReplacesWritingThrough", MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH, false,
+                                  false, true, ERROR_SUCCESS},
+                      ReplaceCase{"WithoutTheFlag", 0, false, false, false, ERROR_ALREADY_EXISTS},
+                      ReplaceCase{"ReadOnlyTarget", MOVEFILE_REPLACE_EXISTING, true, false, false, ERROR_ACCESS_DENIED},
+                      ReplaceCase{"TargetOpen", MOVEFILE_REPLACE_EXISTING, false, true, false,
+                                  ERROR_SHARING_VIOLATION}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, AMoveWithFlagsOntoAFreeNameOrAFolder) {
+    WriteHostFile(Root() / "My Documents" / "a.hst", "a");
+    EXPECT_TRUE(MoveFileEx(u"\\My Documents\\a.hst", u"\\My Documents\\b.hst",
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    EXPECT_EQ(ReadHostFile(Root() / "My Documents" / "b.hst"), "a");
+    EXPECT_FALSE(std::filesystem::exists(Root() / "My Documents" / "a.hst"));
+
+    ASSERT_TRUE(CreateDirectory(u"\\My Documents\\Folder", nullptr));
+    EXPECT_FALSE(MoveFileEx(u"\\My Documents\\b.hst", u"\\My Documents\\folder", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(MoveFileEx(u"\\My Documents\\b.hst", u"\\Nowhere\\b.hst", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(ReadHostFile(Root() / "My Documents" / "b.hst"), "a");
+}
+
+// Needs a card on another host file system than the root; /dev/shm is one on most hosts.
+TEST_F(FilesTest, ReplacingAFileOnAnotherVolumeFailsAndLeavesBoth) {
+    std::filesystem::path shm = "/dev/shm";
+    std::filesystem::path documents = Root() / "My Documents";
+    WriteHostFile(documents / "w.hst", "device");
+    struct stat rootInfo {};
+    struct stat shmInfo {};
+    if (stat(documents.c_str(), &rootInfo) != 0 || stat(shm.c_str(), &shmInfo) != 0 ||
+        rootInfo.st_dev == shmInfo.st_dev) {
+        GTEST_SKIP() << "no second host file system for a card";
+    }
+    std::filesystem::path card = shm / ("nerika-card-" + std::to_string(getpid()));
+    std::filesystem::create_directories(card);
+    device::MountStorageCard(card);
+    WriteHostFile(card / "w.hst", "card");
+    EXPECT_FALSE(MoveFileEx(u"\\My Documents\\w.hst", u"\\Storage Card\\w.hst", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SAME_DEVICE));
+    EXPECT_EQ(ReadHostFile(documents / "w.hst"), "device");
+    EXPECT_EQ(ReadHostFile(card / "w.hst"), "card");
+    device::UnmountStorageCards();
+    std::filesystem::remove_all(card);
 }
 
 // Reopening a path skips the case matching done the first time; these are the ways the remembered

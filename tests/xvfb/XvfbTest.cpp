@@ -204,4 +204,99 @@ TEST_F(XvfbTest, NerikaShowsItsFacesTakesKeysComesBackForASecondCopyAndSavesOnCl
     EXPECT_NE(registry.find("\"gwidth\""), std::string::npos) << "the options are saved:\n" << registry;
 }
 
+// The English word search in the real window on the real dictionaries: Search (F1), the digit of
+// "English", "water" typed, Next (F1), the results with their coloured headwords and the selected
+// row, Return to the entry, Esc back to the results, and closing the window.
+class XvfbWordFlowTest : public XvfbTest {
+protected:
+    void SetUp() override {
+        if (std::string missing = XServer::MissingTools(); !missing.empty()) {
+            GTEST_SKIP() << missing;
+        }
+        std::string reason;
+        if (!m_device.CopyReal(reason)) {
+            GTEST_SKIP() << reason;
+        }
+        std::string error;
+        ASSERT_TRUE(m_x.Start(error)) << error;
+    }
+
+    // Pixels of the screen area below the navigation bar and above the menu bar that pass wanted.
+    int CountInScreen(const std::function<bool(std::uint32_t)>& wanted) {
+        XwdImage image;
+        std::string error;
+        if (!m_x.Dump(m_window, image, error) || image.Width() != kWidth * kScale) {
+            return -1;
+        }
+        int count = 0;
+        for (int y = 26; y < kHeight - 26; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                count += wanted(image.Pixel(x * kScale, y * kScale) & 0xFFFFFF) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    // Waits until the count of such pixels satisfies enough; the last count.
+    int CountOnceIt(const std::function<bool(std::uint32_t)>& wanted, const std::function<bool(int)>& enough) {
+        int count = -1;
+        for (int round = 0; round < 500; ++round) {
+            count = CountInScreen(wanted);
+            if (enough(count)) {
+                return count;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return count;
+    }
+    bool Keys(const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) {
+            if (!m_x.Key(m_window, key)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// The results' colours: headwords in red, the selected row on the highlight colour (dark blue).
+bool IsHeadwordRed(std::uint32_t pixel) {
+    return pixel == 0xFF0000;
+}
+bool IsHighlight(std::uint32_t pixel) {
+    return pixel == 0x000080;
+}
+
+TEST_F(XvfbWordFlowTest, TheEnglishSearchFromTheGridToAnEntryAndBack) {
+    StartProgram(std::string(NERIKA_BIN_DIR) + "/nerika");
+    ASSERT_TRUE(IsWhite(PixelOnceIt(14, 95, IsWhite))) << "the title face";
+    ASSERT_TRUE(m_x.Key(m_window, "F1"));
+    ASSERT_TRUE(IsLightCell(PixelOnceIt(14, 95, IsLightCell))) << "Search shows the grid";
+    const auto none = [](int count) { return count == 0; };
+    const auto some = [](int count) { return count > 0; };
+    EXPECT_EQ(CountOnceIt(IsHighlight, none), 0) << "no list on the grid";
+
+    ASSERT_TRUE(Keys({"1"}));
+    // The term screen replaces the grid: its light first cell is gone.
+    EXPECT_FALSE(IsLightCell(PixelOnceIt(14, 95, [](std::uint32_t p) { return !IsLightCell(p); })));
+    ASSERT_TRUE(Keys({"w", "a", "t", "e", "r", "F1"}));
+    const int highlighted = CountOnceIt(IsHighlight, some);
+    EXPECT_GT(highlighted, 240 * 10) << "the first row selected across the screen";
+    EXPECT_GT(CountOnceIt(IsHeadwordRed, some), 50) << "headwords in red on the other rows";
+
+    ASSERT_TRUE(Keys({"Return"}));
+    EXPECT_EQ(CountOnceIt(IsHighlight, none), 0) << "the entry screen has no list";
+    EXPECT_EQ(CountInScreen(IsHeadwordRed), 0);
+    const int inked = CountOnceIt([](std::uint32_t p) { return p == 0x000000; }, some);
+    EXPECT_GT(inked, 200) << "the entry's text in black";
+
+    ASSERT_TRUE(Keys({"Escape"}));
+    EXPECT_EQ(CountOnceIt(IsHighlight, [&](int count) { return count == highlighted; }), highlighted)
+        << "Back shows the results again with the same row selected";
+
+    ASSERT_TRUE(m_x.Close(m_window));
+    EXPECT_EQ(m_program.Wait(), 0) << m_program.ReadAll(1000);
+    const std::string history = TemporaryDevice::ReadHostFile(m_device.Root() / "My Documents" / "Nerika.hst");
+    EXPECT_EQ(history.size(), 8u) << "the entry shown is in the history";
+}
+
 }  // namespace

@@ -11,5 +11,8 @@ void ActivateWindow(HWND window, WORD state);
 // top-level window, focus and capture inside it are dropped.
 void MoveActivationAwayFrom(HWND window);
 void DropFocusAndCaptureIn(HWND window);
+// Another program came to the front: WM_ACTIVATEAPP(FALSE) to each of our top-level windows, so
+// a program whose dialog was in front hears of it in its main window too.
+void NotifyProgramDeactivated();
 
 }  // namespace wce
