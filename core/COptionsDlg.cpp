@@ -2,6 +2,7 @@
 
 #include "core/BlendedBitmap.h"
 #include "core/Settings.h"
+#include "core/TiledBackground.h"
 #include "platform/user/controls/ListBoxControl.h"
 #include "resources/ResourceIds.h"
 
@@ -118,20 +119,7 @@ BOOL COptionsDlg::OnCommand(WPARAM wParam) {
 }
 
 HBRUSH COptionsDlg::OnCtlColor(UINT message, HDC dc, HWND control) {
-    if (!m_tileBrush) {
-        return nullptr;
-    }
-    if (message == WM_CTLCOLORDLG) {
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        return m_tileBrush.get();
-    }
-    // The label's tiles continue the dialog's.
-    RECT place{};
-    GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, m_dialog, reinterpret_cast<POINT*>(&place), 2);
-    SetBrushOrgEx(dc, -place.left, -place.top, nullptr);
-    SetBkMode(dc, TRANSPARENT);
-    return m_tileBrush.get();
+    return TiledBackgroundBrush(m_tileBrush.get(), m_dialog, message, dc, control);
 }
 
 INT_PTR COptionsDlg::OptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

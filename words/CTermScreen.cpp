@@ -2,6 +2,7 @@
 
 #include "core/BlendedBitmap.h"
 #include "core/EnableMenuBarButton.h"
+#include "core/TiledBackground.h"
 #include "platform/user/controls/ButtonControl.h"
 #include "platform/user/controls/EditControl.h"
 #include "platform/user/controls/StaticControl.h"
@@ -133,20 +134,7 @@ BOOL CTermScreen::OnCommand(WPARAM wParam) {
 }
 
 HBRUSH CTermScreen::OnCtlColor(UINT message, HDC dc, HWND control) const {
-    if (!m_tileBrush) {
-        return nullptr;
-    }
-    if (message == WM_CTLCOLORDLG) {
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        return m_tileBrush.get();
-    }
-    // The labels' and the box's tiles continue the dialog's.
-    RECT place{};
-    GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, m_dialog, reinterpret_cast<POINT*>(&place), 2);
-    SetBrushOrgEx(dc, -place.left, -place.top, nullptr);
-    SetBkMode(dc, TRANSPARENT);
-    return m_tileBrush.get();
+    return TiledBackgroundBrush(m_tileBrush.get(), m_dialog, message, dc, control);
 }
 
 INT_PTR CTermScreen::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
