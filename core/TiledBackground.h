@@ -7,5 +7,4 @@
 #include "platform/user/User.h"
 
 // Null when the screen has no tile (default colours).
-wce::HBRUSH TiledBackgroundBrush(wce::HBRUSH tile, wce::HWND dialog, wce::UINT message, wce::HDC dc,
-                                 wce::HWND control);
+wce::HBRUSH TiledBackgroundBrush(wce::HBRUSH tile, wce::HWND dialog, wce::UINT message, wce::HDC dc, wce::HWND control);
