@@ -10,21 +10,16 @@
 //   run as a headless script, beside the same program started and closed with no search.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/ui/BenchProcess.h"
+#include "bench/ui/KeyPresses.h"
 #include "platform/Windows.h"
 #include "tests/support/ProgramDevice.h"
 #include "tests/support/UiDriver.h"
-
-extern char** environ;
 
 namespace {
 
@@ -109,19 +104,7 @@ void KeysOnResults(benchmark::State& state, UINT forth, UINT back) {
         state.SkipWithError("Nerika did not show the results");
         return;
     }
-    const int before = ui.Session().PresentCount();
-    bool down = true;
-    for (auto _ : state) {
-        const UINT key = down ? forth : back;
-        if (!ui.KeyDown(key) || !ui.KeyUp(key)) {
-            state.SkipWithError("the results did not settle");
-            break;
-        }
-        down = !down;
-    }
-    state.counters["frames_per_press"] =
-        static_cast<double>(ui.Session().PresentCount() - before) / static_cast<double>(state.iterations());
-    ui.Stop();
+    PressKeysInTurn(state, ui, forth, back);
 }
 
 void BM_ResultsPageScroll(benchmark::State& state) {
@@ -164,33 +147,6 @@ void BM_TapRowToEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_TapRowToEntry)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Runs the program to its end; its exit status and peak resident set (KiB) of it alone.
-bool Spawn(std::vector<std::string> words, int& status, long& peakKib) {
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) {
-        return false;
-    }
-    int raw = 0;
-    rusage usage{};
-    if (wait4(pid, &raw, 0, &usage) != pid) {
-        return false;
-    }
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    peakKib = usage.ru_maxrss;
-    return true;
-}
-
 // Ten searches, English and Japanese in turn, each to its results, the first row's entry and
 // New Search back to the grid.
 std::string TenSearches() {
@@ -215,9 +171,9 @@ void PeakRss(benchmark::State& state, const std::string& script) {
     for (auto _ : state) {
         int status = 0;
         long runPeak = 0;
-        if (!Spawn({std::string(NERIKA_BIN_DIR) + "/nerika", "--device", device.Root().string(), "--script",
-                    file.string(), "--shots", device.HostFolder("shots").string()},
-                   status, runPeak) ||
+        if (!SpawnMeasured({std::string(NERIKA_BIN_DIR) + "/nerika", "--device", device.Root().string(), "--script",
+                            file.string(), "--shots", device.HostFolder("shots").string()},
+                           status, runPeak) ||
             status != 0) {
             state.SkipWithError("the run of nerika failed");
             return;

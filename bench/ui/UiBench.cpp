@@ -9,11 +9,6 @@
 // else a tiny fixture device.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/ui/BenchProcess.h"
+#include "bench/ui/KeyPresses.h"
 #include "platform/Windows.h"
 #include "platform/user/User.h"
 #include "tests/support/ProgramDevice.h"
 #include "tests/support/UiDriver.h"
-
-extern char** environ;
 
 namespace {
 
@@ -57,40 +52,12 @@ Setup& TheSetup() {
     return *setup;
 }
 
-// Runs a program to its end; its exit status and peak resident set (KiB) of it alone.
-bool Spawn(const std::vector<std::string>& arguments, int& status, long& peakKib) {
-    std::vector<char*> argv;
-    std::vector<std::string> words = arguments;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) {
-        return false;
-    }
-    int raw = 0;
-    rusage usage{};
-    if (wait4(pid, &raw, 0, &usage) != pid) {
-        return false;
-    }
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    peakKib = usage.ru_maxrss;
-    return true;
-}
-
 void RunProcess(benchmark::State& state, const std::vector<std::string>& arguments) {
     long peak = 0;
     for (auto _ : state) {
         int status = 0;
         long runPeak = 0;
-        if (!Spawn(arguments, status, runPeak) || status != 0) {
+        if (!SpawnMeasured(arguments, status, runPeak) || status != 0) {
             state.SkipWithError(("the run of " + arguments[0] + " failed").c_str());
             return;
         }
@@ -209,19 +176,7 @@ void BM_KeyPressInSearchGrid(benchmark::State& state) {
         state.SkipWithError("Nerika did not start on its grid");
         return;
     }
-    const int before = ui.Session().PresentCount();
-    bool right = true;
-    for (auto _ : state) {
-        const UINT key = right ? VK_RIGHT : VK_LEFT;
-        if (!ui.KeyDown(key) || !ui.KeyUp(key)) {
-            state.SkipWithError("the grid did not settle");
-            break;
-        }
-        right = !right;
-    }
-    state.counters["frames_per_press"] =
-        static_cast<double>(ui.Session().PresentCount() - before) / static_cast<double>(state.iterations());
-    ui.Stop();
+    PressKeysInTurn(state, ui, VK_RIGHT, VK_LEFT);
 }
 BENCHMARK(BM_KeyPressInSearchGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
